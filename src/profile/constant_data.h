@@ -1,0 +1,57 @@
+// The game's compile-time constants: player numbers, match results, item and payment
+// kinds, limits, sizes, scene and popup names.
+#pragma once
+
+namespace ConstantData {
+
+// Player numbers.
+constexpr int PLAYER_1 = 1;      ///< the local player (first player of a local match)
+constexpr int PLAYER_2 = 2;      ///< the second local player in OFFLINE
+constexpr int PLAYER_MULTI = 4;  ///< the versus opponent: computer or remote peer
+
+// Match results from the local player's side.
+constexpr int WIN = 1;
+constexpr int LOSE = -1;
+constexpr int DRAW = 0;
+
+enum class ITEM_TYPE { SIZE_UP = 0, NO_GUTTER = 1, BONUS_PIN = 2, TWIN_BALL = 3, GHOST_BALL = 4 };
+constexpr int ITEM_TYPE_COUNT = 5;
+enum class PAY_TYPE { DIAMOND = 0, GOLD = 1, INAPP = 2 };
+
+constexpr int MAX_STAGE = 1000;
+constexpr int BALL_PRODUCT_COUNT = 10;
+constexpr int FULL_RACK = 1023;  ///< standing-pin bits of a full rack of ten
+
+// Ball and pin scales for the size items.
+constexpr float BALL_SIZE_DEFAULT = 1.0f;
+constexpr float BALL_SIZE_BIG = 1.5f;
+constexpr float PIN_SIZE_DEFAULT = 1.0f;
+constexpr float PIN_SIZE_BIG = 1.5f;
+
+// Lane ground collider widths (scene units) for the gutter-blocker item.
+constexpr float GROUND_WIDTH_DEFAULT = 5.4f;
+constexpr float GROUND_WIDTH_BLOCKER = 8.0f;
+constexpr float GROUND_WIDTH_BONUS = 13.4f;
+constexpr float GROUND_HEIGHT = 1.0f;
+constexpr float GROUND_LENGTH = 117.0f;
+
+// Scenes.
+constexpr const char* SCENE_MAIN = "MainScene";
+constexpr const char* SCENE_STAGE = "StageScene";
+constexpr const char* SCENE_GAME = "GameScene";
+constexpr const char* SCENE_BONUS = "BonusScene";
+
+// Popups the match opens.
+constexpr const char* POPUP_GAME_OVER = "GameOverPopup";
+constexpr const char* POPUP_CONTINUE = "ContinuePopup";
+constexpr const char* POPUP_MULTI_START = "MultiStartPopup";
+
+// Resume snapshots, relative to the persistent data folder.
+constexpr const char* TEMP_STAGE_FILE = "/temp_stage.dat";
+constexpr const char* TEMP_OFFLINE_FILE = "/temp_offline.dat";
+
+// Backgrounds and lanes of the hundred-pin field.
+constexpr int BG_BONUS1 = 5;
+constexpr int LANE_BONUS1 = 5;
+
+}  // namespace ConstantData

@@ -6,6 +6,7 @@ function(bowling_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY BOWLING_GAME_LIBRARIES ${name})
 endfunction()
 
 # bowling_test(NAME DEPENDS ...): one GoogleTest program of every .cpp in the calling

@@ -87,8 +87,10 @@ Bytes mutate(const Bytes& base, const std::vector<Bytes>& corpus, std::mt19937_6
 
 std::string gCrashFile;
 Bytes gCurrent;
+bool gFinished = false;
 
 void saveCurrent() {
+  if (gFinished) return;
   std::ofstream out(gCrashFile, std::ios::binary);
   out.write(reinterpret_cast<const char*>(gCurrent.data()), static_cast<std::streamsize>(gCurrent.size()));
 }
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     run(mutate(base, corpus, rng));
     ++runs;
   }
-  gCurrent.clear();
+  gFinished = true;
   std::printf("%s: %lld inputs, no failure\n", name.c_str(), runs);
   std::remove(gCrashFile.c_str());
   return 0;

@@ -54,6 +54,7 @@ HeadlessMatch buildHeadlessMatch(Scene& scene, RollScript& script, const Headles
   parts.cameras = match.cameras;
   parts.computer = match.computer.get();
   parts.popups = match.popups;
+  parts.multiTimer = options.turnTimer;
 
   GameObject& gameObject = scene.createObject("Game");
   match.game = &gameObject.addComponent<Game>(parts);

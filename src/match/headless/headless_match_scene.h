@@ -16,6 +16,7 @@ class HeadlessPopups;
 class HeadlessCameras;
 class MatchStageBuilder;
 class MatchComputer;
+class MatchTurnTimer;
 
 struct HeadlessMatchOptions {
   int continuesToBuy = 0;
@@ -25,6 +26,8 @@ struct HeadlessMatchOptions {
   bool autoTap = true;
   /// The stage builder to use; null uses one without stage content.
   MatchStageBuilder* stageBuilder = nullptr;
+  /// The versus turn timer, when the scene has one.
+  MatchTurnTimer* turnTimer = nullptr;
 };
 
 /// Everything the builder made, owned by the scene or by this record.

@@ -41,6 +41,9 @@ std::optional<Vector3> parseVector(std::string_view text) {
 }
 
 std::string formatFloat(float value) {
+  // Four decimals are finer than anything on a lane, and hide the rounding a rotation
+  // picks up on its way through a quaternion (15.000001 is written 15).
+  value = static_cast<float>(std::round(static_cast<double>(value) * 10000.0) / 10000.0);
   if (value == 0.0f) value = 0.0f;  // no "-0"
   char buffer[32];
   const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -20,9 +20,9 @@ std::optional<float> parseFloat(std::string_view text);
 /// Vector text "(x, y, z)": the first and last characters are dropped, the rest split at
 /// commas into exactly three decimals (spaces after the commas allowed).
 std::optional<Vector3> parseVector(std::string_view text);
-/// Writes "(x, y, z)" with the shortest decimals that read back to the same floats.
+/// Writes "(x, y, z)", each component as formatFloat writes it.
 std::string formatVector(const Vector3& value);
-/// The shortest decimal text that reads back to the same float.
+/// The value rounded to four decimals, in the shortest text that reads back to it.
 std::string formatFloat(float value);
 
 }  // namespace MapFieldText

@@ -26,6 +26,7 @@
 #include "stage/obstacle.h"
 
 class Game;
+class MapFieldReader;
 class Scene;
 
 class MapTools : public Component, public MatchStageBuilder {
@@ -35,6 +36,8 @@ class MapTools : public Component, public MatchStageBuilder {
   static constexpr Vector3 STAGE_ROOT_POSITION{0.0f, 0.0f, 60.0f};
   /// Fields of one frame-file entry.
   static constexpr std::size_t OBSTACLE_FIELDS = 8;
+  /// Fields of one obstacle group of an "Obstacle" table line.
+  static constexpr std::size_t OBSTACLE_GROUP_FIELDS = 16;
   /// Fields of a stage file, without and with the bonus part.
   static constexpr std::size_t STAGE_FIELDS = 11;
   static constexpr std::size_t BONUS_STAGE_FIELDS = 16;
@@ -113,6 +116,10 @@ class MapTools : public Component, public MatchStageBuilder {
   std::string getObstacleData(int index, int position, const Vector3& targetPosition = Vector3(0.0f));
   /// (x, 0, z) of table "position", line `type` + 2, fields 2 x posIndex and 2 x posIndex + 1.
   Vector3 getObstablePosition(int type, int posIndex) const;
+  /// Reads the 16-field obstacle group at `at` of a table line (type, action, position,
+  /// rotation, scale, target offset, extra value, stop time) into a frame entry.
+  static bool readObstacleGroup(MapFieldReader& reader, const std::vector<std::string>& fields, std::size_t at,
+                                ObstacleData& data);
   /// Template index of an authoring index (outside 1..23: template 0).
   static int authoringTemplate(int index);
 

@@ -24,8 +24,6 @@ constexpr const char* POSITION_TABLE = "authoring/position";
 // Fields of a "Stage" line: 4 stage number, 5 frame count, 6 background, 7 lane,
 // 8..15 score and reward pairs. Fields 0 to 3 are the designers' notes.
 constexpr std::size_t STAGE_TABLE_FIELDS = 16;
-// An "Obstacle" line: stage, frame from 1, then groups of this many fields.
-constexpr std::size_t OBSTACLE_GROUP_FIELDS = 16;
 
 // Authoring index 1..23 to template index.
 constexpr int AUTHORING_TEMPLATES[24] = {0, 6, 7, 10, 2, 3, 0, 1, 0, 1, 5, 4, 18, 19, 20, 15, 16, 17, 8, 12, 11, 13, 14, 9};
@@ -163,16 +161,9 @@ bool MapTools::convertFrame() {
     std::vector<std::string> entry;
     for (std::size_t g = 2; reader.ok() && g < f.size(); g += OBSTACLE_GROUP_FIELDS) {
       if (f[g].empty()) continue;  // an unused group
-      reader.require(g + OBSTACLE_GROUP_FIELDS, "an obstacle group");
-      reader.readName(g, "obstacle type", Obstacle::parseType);
-      reader.readName(g + 1, "action", Obstacle::parseAction);
-      float numbers[OBSTACLE_GROUP_FIELDS] = {};
-      for (std::size_t k = 2; k < OBSTACLE_GROUP_FIELDS; ++k) {
-        numbers[k] = reader.readFloat(g + k, "obstacle number").value_or(0.0f);
-      }
-      if (!reader.ok()) break;
-      const Vector3 target(numbers[2] + numbers[11], numbers[3] + numbers[12],
-                           numbers[4] + numbers[13] + STAGE_ROOT_POSITION.z);
+      ObstacleData data;
+      if (!readObstacleGroup(reader, f, g, data)) break;
+      const Vector3& target = data._targetPosition;
       entry.insert(entry.end(), {f[g], f[g + 1], vectorText(f[g + 2], f[g + 3], f[g + 4]),
                                  vectorText(f[g + 5], f[g + 6], f[g + 7]), vectorText(f[g + 8], f[g + 9], f[g + 10]),
                                  MapFieldText::formatVector(target), f[g + 14], f[g + 15]});
@@ -189,6 +180,29 @@ bool MapTools::convertFrame() {
     written = writeMapFile(getFilePath(name), frameText) && written;
   }
   return written;
+}
+
+bool MapTools::readObstacleGroup(MapFieldReader& reader, const std::vector<std::string>& fields, std::size_t at,
+                                 ObstacleData& data) {
+  reader.require(at + OBSTACLE_GROUP_FIELDS, "an obstacle group");
+  const auto type = reader.readName(at, "obstacle type", Obstacle::parseType);
+  const auto action = reader.readName(at + 1, "action", Obstacle::parseAction);
+  float numbers[OBSTACLE_GROUP_FIELDS] = {};
+  for (std::size_t k = 2; k < OBSTACLE_GROUP_FIELDS; ++k) {
+    numbers[k] = reader.readFloat(at + k, "obstacle number").value_or(0.0f);
+  }
+  if (!reader.ok() || fields.size() < at + OBSTACLE_GROUP_FIELDS) return false;
+  data._type = *type;
+  data._action = *action;
+  data._position = Vector3(numbers[2], numbers[3], numbers[4]);
+  data._rotation = Vector3(numbers[5], numbers[6], numbers[7]);
+  data._scale = Vector3(numbers[8], numbers[9], numbers[10]);
+  // The offset is from the position; the target is a world position, 60 further down.
+  data._targetPosition = data._position + Vector3(numbers[11], numbers[12], numbers[13]) +
+                         Vector3(0.0f, 0.0f, STAGE_ROOT_POSITION.z);
+  data._extraValue = numbers[14];
+  data._stopTime = numbers[15];
+  return true;
 }
 
 int MapTools::authoringTemplate(int index) { return index >= 1 && index <= 23 ? AUTHORING_TEMPLATES[index] : 0; }

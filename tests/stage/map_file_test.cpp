@@ -76,10 +76,10 @@ TEST(MapFieldText, VectorTexts) {
       EXPECT_EQ(*parsed, c.value) << c.text;
     }
   }
-  // The writer's form reads back to the same floats.
-  const Vector3 odd(0.1f, -1234.5678f, 1e-7f);
-  EXPECT_EQ(MapFieldText::parseVector(MapFieldText::formatVector(odd)), odd);
-  EXPECT_EQ(MapFieldText::formatVector({1.5f, 0.0f, -2.0f}), "(1.5, 0, -2)");
+  // The writer keeps four decimals: quaternion round-off does not reach the files.
+  EXPECT_EQ(MapFieldText::formatVector({1.5f, -0.0f, -2.0f}), "(1.5, 0, -2)");
+  EXPECT_EQ(MapFieldText::formatVector({0.1f, 15.000001f, -1e-7f}), "(0.1, 15, 0)");
+  EXPECT_EQ(MapFieldText::formatVector({-7.125f, 1234.5f, 0.3333333f}), "(-7.125, 1234.5, 0.3333)");
 }
 
 TEST(MapFieldText, WholeNumbersOnly) {

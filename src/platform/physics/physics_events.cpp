@@ -11,6 +11,9 @@ namespace {
 // A solid pair starts touching within this gap and stays touching while Bullet keeps any
 // contact point, so a resting or rolling contact does not flicker on and off.
 constexpr float kTouchDistance = 0.01f;
+// A rolling or sliding contact loses its point now and then for a substep while Bullet
+// replaces it: a solid pair only counts as parted after a whole step without one.
+constexpr int kPartingSubsteps = 4;
 
 Collider* partCollider(const PhysicsEntry& entry, int index) {
   if (entry.kind != PhysicsEntry::Kind::BODY) return entry.standalone;
@@ -22,7 +25,7 @@ Collider* partCollider(const PhysicsEntry& entry, int index) {
 
 Vector3 velocityAt(const PhysicsEntry& entry, const btVector3& point) {
   if (entry.rigid == nullptr) return Vector3(0);
-  return fromBt(entry.rigid->getVelocityInLocalPoint(point - entry.rigid->getCenterOfMassPosition()));
+  return fromBt(entry.preVelocity + entry.preSpin.cross(point - entry.rigid->getCenterOfMassPosition()));
 }
 
 template <typename Call>
@@ -37,6 +40,14 @@ void sendTo(GameObject& object, Call call) {
 }
 
 }  // namespace
+
+void PhysicsWorld::Impl::rememberVelocities() {
+  for (auto& [id, entry] : entries) {
+    if (entry->rigid == nullptr) continue;
+    entry->preVelocity = entry->rigid->getLinearVelocity();
+    entry->preSpin = entry->rigid->getAngularVelocity();
+  }
+}
 
 void PhysicsWorld::Impl::diffContacts() {
   std::map<PairKey, PairContact> now;
@@ -88,7 +99,14 @@ void PhysicsWorld::Impl::diffContacts() {
   }
   for (const auto& [key, contact] : touching) {
     if (now.count(key) != 0) continue;
-    const auto type = isTriggerPair(key) ? PhysicsEvent::Type::TRIGGER_EXIT : PhysicsEvent::Type::COLLISION_EXIT;
+    const bool trigger = isTriggerPair(key);
+    if (!trigger && contact.missing + 1 < kPartingSubsteps) {
+      PairContact held = contact;
+      ++held.missing;
+      now.emplace(key, held);
+      continue;
+    }
+    const auto type = trigger ? PhysicsEvent::Type::TRIGGER_EXIT : PhysicsEvent::Type::COLLISION_EXIT;
     events.push_back(PhysicsEvent{type, key, contact});
   }
   touching.swap(now);

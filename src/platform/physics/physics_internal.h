@@ -54,7 +54,10 @@ struct PhysicsEntry {
   btVector3 stepForce{0, 0, 0};
   btVector3 stepTorque{0, 0, 0};
   bool activeThisStep = false;
-  btVector3 inertia{1, 1, 1};  ///< BODY: principal moments at the body's mass
+  btVector3 inertia{1, 1, 1};
+  // Velocities before the latest substep: a contact reports the speed it was hit with.
+  btVector3 preVelocity{0, 0, 0};
+  btVector3 preSpin{0, 0, 0};  ///< BODY: principal moments at the body's mass
 
   bool isTrigger() const { return kind == Kind::TRIGGER; }
 };
@@ -69,6 +72,7 @@ struct PairContact {
   Vector3 normalOnB{0, 1, 0};     ///< from B toward A
   Vector3 velocityA{0, 0, 0};
   Vector3 velocityB{0, 0, 0};
+  int missing = 0;  ///< substeps a solid pair has gone without a contact point
 };
 
 struct PhysicsEvent {
@@ -118,6 +122,7 @@ struct PhysicsWorld::Impl {
   void applyBodyInputs(PhysicsEntry& entry);
   // Bullet -> scene.
   void beforeSubStep(int index, int count);
+  void rememberVelocities();
   void writeBack();
   void diffContacts();
   void dispatchEvents();

@@ -50,7 +50,12 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldDef& worldDef) : def(worldDef) {
   filter = std::make_unique<LayerFilter>(*this);
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   world->setGravity(toBt(def.gravity));
-  world->getSolverInfo().m_numIterations = std::max(1, def.solverIterations);
+  btContactSolverInfo& solverInfo = world->getSolverInfo();
+  solverInfo.m_numIterations = std::max(1, def.solverIterations);
+  // Push overlapping bodies apart by position only: velocity-based recovery would make a
+  // dropped ball or a landing pin hop back up.
+  solverInfo.m_splitImpulse = 1;
+  solverInfo.m_splitImpulsePenetrationThreshold = 0.0f;
   world->setInternalTickCallback(tickCallback, this);
   for (auto& row : collide) std::fill(std::begin(row), std::end(row), true);
 }
@@ -164,6 +169,7 @@ void PhysicsWorld::fixedStep(float seconds) {
   }
   for (int i = 0; i < count; ++i) {
     impl.beforeSubStep(i, count);
+    impl.rememberVelocities();
     impl.world->stepSimulation(impl.subStepSeconds, 0, impl.subStepSeconds);
   }
   impl.writeBack();

@@ -110,6 +110,12 @@ class Game : public Component, public MatchBallEvents {
 
   // Resume snapshots (stage and offline) and the versus exchange.
   void saveTemp();
+  /// Reads the snapshot at `path` into the match and rebuilds the lane; false (and a
+  /// fresh match) when it is missing or damaged.
+  bool loadTemp(const std::string& path);
+  /// The snapshot file of the current mode in the data folder; null for versus and
+  /// hundred-pin matches.
+  static const char* snapshotFile();
   void sendMultiData();
 
   // Input handlers registered with the input dispatcher; the match itself ignores them.
@@ -175,6 +181,7 @@ class Game : public Component, public MatchBallEvents {
   int _enemyStrikeChains = 0;
   int _myStrikeCount = 0;
   int _enemyStrikeCount = 0;
+  int _itemFlags = 0;  ///< items on for this ball, as the snapshot stores them
   Delegate<int>::Id _ballListener = 0;
   Delegate<int>::Id _enemyBallListener = 0;
 };

@@ -16,6 +16,7 @@ struct MatchOptions {
   int startPlayer = 1;   ///< versus: 1 or 4
   std::string rolls;
   int continues = 0;
+  int stopAfterFrames = 0;  ///< leave the match once this many frames are over (0: play on)
   std::uint64_t seed = 1;
   std::string dataDir;
   bool json = false;

@@ -151,6 +151,9 @@ int runMatch(const std::vector<std::string>& args) {
       ended = true;
       break;
     }
+    if (options.stopAfterFrames > 0 && game.currentFrame >= options.stopAfterFrames && !game.isMatchOver()) {
+      break;  // the player leaves; the snapshot written at the frame's end stays behind
+    }
     if (match.ball->isOutOfRolls() && match.ball->ballStatus() == BallStatus::STAND_BY && !game.isOrganizing()) {
       break;  // the next ball has no roll: report the match so far
     }

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "match/temp_data.h"
 #include "platform/core/log.h"
 #include "platform/resources/data_folder.h"
@@ -103,7 +105,8 @@ TEST(TempData, DamagedFilesAreRejectedWithoutReadingPastTheEnd) {
 }
 
 TEST(TempData, WritesAndReadsThroughTheDataFolder) {
-  const auto folder = std::filesystem::temp_directory_path() / "bowling_temp_data_test";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("bowling_temp_data_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   ASSERT_TRUE(DataFolder::configure(folder.string()));
   EXPECT_FALSE(TempData::read("/temp_stage.dat"));  // a missing file: no resume

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "stage/obstacle.h"
+#include "stage/obstacle_physics.h"
 #include "stage/obstacle_shape.h"
 
 namespace {
@@ -180,6 +181,7 @@ GameObject& build(const TemplateDef& def, Scene& scene, Transform* parent) {
   obstacle.setAction(def.action);
   obstacle.setExtraValue(def.extraValue);
   obstacle.setStopTime(def.stopTime);
+  ObstaclePhysics::attach(root);
   return root;
 }
 

@@ -116,6 +116,8 @@ TEST(TempData, WritesAndReadsThroughTheDataFolder) {
   offline.enemyScore = {{8, 1, 0, 0}, {1, 1, 1, 0}};
   ASSERT_TRUE(offline.write("/temp_offline.dat"));
   EXPECT_EQ(TempData::read("/temp_offline.dat"), offline);
+  EXPECT_EQ(TempData::readPath(DataFolder::fullPath("/temp_offline.dat")), offline);
+  EXPECT_FALSE(TempData::readPath(DataFolder::fullPath("/temp_stage.dat")));
   // Writing again replaces the file whole.
   offline.currentFrame = 3;
   ASSERT_TRUE(offline.write("/temp_offline.dat"));

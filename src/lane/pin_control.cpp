@@ -75,8 +75,10 @@ int PinControl::organizationPin(int& clearCount) {
     if (stands) {
       _pins[i]->reset(_defaultPosition[i]);
       result |= bitOf(index);
-    } else if (_pins[i]->gameObject().activeSelf()) {
-      hidePin(index);
+    } else {
+      // Every pin down counts, also one hidden by an earlier ball: the match subtracts
+      // the pins that were already down before this ball.
+      if (_pins[i]->gameObject().activeSelf()) hidePin(index);
       ++clearCount;
     }
   }

@@ -2,13 +2,17 @@
 // and the stage's targets, and each frame meets the obstacles of its own frame file.
 #include <gtest/gtest.h>
 
+#include "lane/scene/physics_match_scene.h"
 #include "match/game.h"
 #include "match/headless/headless_match_scene.h"
 #include "match/headless/headless_popups.h"
 #include "match/headless/roll_script.h"
 #include "platform/core/random.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "profile/constant_data.h"
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
 #include "stage/map_file.h"
@@ -64,4 +68,37 @@ TEST(StageMatch, PlaysTheShippedStageFrameByFrame) {
     EXPECT_EQ(seen[ball].second, shippedObstacles(STAGE, frame)) << "ball " << ball;
     EXPECT_GT(seen[ball].second, 0u);
   }
+}
+
+TEST(StageMatch, AutoplayOnThePhysicsLaneMeetsTheObstacles) {
+  constexpr int STAGE = 160;  // introduces SHUTTER_3: a row of shutters in every frame
+  Random::global().seed(11);
+  GameManager& manager = GameManager::Instance();
+  manager.resetForNewRun();
+  manager.gameMode = GameManager::GameModeType::STAGE;
+  PlayerInfo::Instance().resetToFresh();
+  PlayerInfo::Instance().level = STAGE;
+  PlayerInfo::Instance().setControlTouchTutorial(true);
+
+  Engine engine;
+  PhysicsMatch match;
+  MapTools* map = nullptr;
+  engine.scenes().registerScene(ConstantData::SCENE_GAME, [&](Scene& scene) {
+    map = &MapTools::createInScene(scene);
+    PhysicsMatchOptions options;
+    options.stageBuilder = map;
+    match = buildPhysicsMatchScene(scene, options);
+    map->setGame(match.game);
+  });
+  engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);
+  std::size_t bodies = 0;
+  match.game->ballCounted.add([&](int) {
+    for (Obstacle* obstacle : map->obstacles()) bodies += obstacle->gameObject().getComponent<RigidBody>() != nullptr;
+  });
+  while (Time::time() < 1800.0 && !match.popups->finished()) engine.runFrame();
+
+  ASSERT_TRUE(match.popups->finished()) << "the stage played to its end";
+  EXPECT_EQ(match.game->defaultMaxFrame, 4);
+  EXPECT_GE(match.game->myScore().size(), 5u);
+  EXPECT_GE(bodies, match.game->myScore().size()) << "every ball met a frame with an obstacle body";
 }

@@ -200,6 +200,7 @@ void registerAll() {
   const auto& defs = definitions();
   for (std::size_t i = 0; i < defs.size(); ++i) {
     const TemplateDef* def = &defs[i];
+    if (Templates::exists(path(static_cast<int>(i)))) continue;  // a dressed template stays
     Templates::add(path(static_cast<int>(i)),
                    [def](Scene& scene, Transform* parent) -> GameObject& { return build(*def, scene, parent); });
   }

@@ -214,8 +214,12 @@ int calibrate(const Options& options) {
   const auto start = std::chrono::steady_clock::now();
   Tally stages;
   Tally bonus;
-  calibrateTable({STAGE_TABLE_FILE, "authoring/Obstacle", 4, 5, STAGE_TARGET_COLUMNS, false}, options, stages);
-  calibrateTable({BONUS_STAGE_TABLE_FILE, BONUS_OBSTACLE_TABLE, 1, 2, BONUS_TARGET_COLUMNS, true}, options, bonus);
+  if (options.normalStages) {
+    calibrateTable({STAGE_TABLE_FILE, "authoring/Obstacle", 4, 5, STAGE_TARGET_COLUMNS, false}, options, stages);
+  }
+  if (options.bonusStages) {
+    calibrateTable({BONUS_STAGE_TABLE_FILE, BONUS_OBSTACLE_TABLE, 1, 2, BONUS_TARGET_COLUMNS, true}, options, bonus);
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("calibrated %d stages and %d bonus stages, %d runs each, in %.2f s (%s)\n", stages.stages,
               bonus.stages, options.runs, seconds,
@@ -226,7 +230,7 @@ int calibrate(const Options& options) {
                 100.0 * static_cast<double>(stages.reached[1]) / static_cast<double>(stages.runs),
                 100.0 * static_cast<double>(stages.reached[2]) / static_cast<double>(stages.runs));
   }
-  return stages.stages > 0 ? 0 : 1;
+  return stages.stages + bonus.stages > 0 ? 0 : 1;
 }
 
 }  // namespace StageTool

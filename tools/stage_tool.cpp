@@ -28,6 +28,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& options) {
         return false;
       }
       options.runs = *runs;
+    } else if (arg == "--only" && hasValue) {
+      const std::string which = args[++i];
+      if (which != "stages" && which != "bonus") {
+        std::fprintf(stderr, "stage-tool: --only takes stages or bonus\n");
+        return false;
+      }
+      options.normalStages = which == "stages";
+      options.bonusStages = which == "bonus";
     } else if (arg == "--physics") {
       options.physics = true;
     } else if (arg == "--jobs" && hasValue) {

@@ -2,7 +2,8 @@
 //
 //   stage-tool draft [--assets DIR] [--force]   writes first authoring tables (1000 stages)
 //   stage-tool calibrate [--assets DIR] [--runs N] [--seed S] [--physics [--jobs J]]
-//                        [--stages A-B]        sets the score targets of the tables
+//                        [--stages A-B] [--only stages|bonus]
+//                                              sets the score targets of the tables
 //   stage-tool generate [--assets DIR]          writes Map/, Frame/, BMap/, BFrame/ from them
 //   stage-tool verify [--assets DIR]            checks the shipped files match the tables
 #pragma once
@@ -40,6 +41,8 @@ struct Options {
   int jobs = 1;          ///< processes playing physics runs side by side
   int firstStage = 1;    ///< only stages in [firstStage, lastStage] are calibrated
   int lastStage = 1000;
+  bool normalStages = true;  ///< calibrate the "Stage" table (--only bonus turns it off)
+  bool bonusStages = true;   ///< calibrate the "BonusStage" table (--only stages turns it off)
 };
 
 /// Parses the common options; false (with a message on stderr) on a bad one.

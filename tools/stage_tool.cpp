@@ -23,11 +23,39 @@ bool parseOptions(const std::vector<std::string>& args, Options& options) {
       options.force = true;
     } else if (arg == "--runs" && hasValue) {
       const auto runs = MapFieldText::parseInt(args[++i]);
-      if (!runs || *runs < 10) {
-        std::fprintf(stderr, "stage-tool: --runs needs a whole number of at least 10\n");
+      if (!runs || *runs < 4) {
+        std::fprintf(stderr, "stage-tool: --runs needs a whole number of at least 4\n");
         return false;
       }
       options.runs = *runs;
+    } else if (arg == "--only" && hasValue) {
+      const std::string which = args[++i];
+      if (which != "stages" && which != "bonus") {
+        std::fprintf(stderr, "stage-tool: --only takes stages or bonus\n");
+        return false;
+      }
+      options.normalStages = which == "stages";
+      options.bonusStages = which == "bonus";
+    } else if (arg == "--physics") {
+      options.physics = true;
+    } else if (arg == "--jobs" && hasValue) {
+      const auto jobs = MapFieldText::parseInt(args[++i]);
+      if (!jobs || *jobs < 1 || *jobs > 64) {
+        std::fprintf(stderr, "stage-tool: --jobs needs a whole number from 1 to 64\n");
+        return false;
+      }
+      options.jobs = *jobs;
+    } else if (arg == "--stages" && hasValue) {
+      const std::string range = args[++i];
+      const std::size_t dash = range.find('-');
+      const auto first = MapFieldText::parseInt(range.substr(0, dash));
+      const auto last = dash == std::string::npos ? first : MapFieldText::parseInt(range.substr(dash + 1));
+      if (!first || !last || *first < 1 || *last < *first) {
+        std::fprintf(stderr, "stage-tool: --stages needs A-B with 1 <= A <= B\n");
+        return false;
+      }
+      options.firstStage = *first;
+      options.lastStage = *last;
     } else if (arg == "--seed" && hasValue) {
       const auto seed = MapFieldText::parseInt(args[++i]);
       if (!seed || *seed < 0) {
@@ -40,6 +68,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& options) {
       return false;
     }
   }
+  if (options.runs == 0) options.runs = options.physics ? 12 : 400;
   if (!options.assets.empty()) Resources::setAssetRoot(options.assets);
   options.assets = Resources::assetRoot();
   return true;

@@ -1,7 +1,8 @@
 // The parts of stage-tool: each subcommand in its own file.
 //
 //   stage-tool draft [--assets DIR] [--force]   writes first authoring tables (1000 stages)
-//   stage-tool calibrate [--assets DIR] [--runs N] [--seed S]
+//   stage-tool calibrate [--assets DIR] [--runs N] [--seed S] [--physics [--jobs J]]
+//                        [--stages A-B] [--only stages|bonus]
 //                                              sets the score targets of the tables
 //   stage-tool generate [--assets DIR]          writes Map/, Frame/, BMap/, BFrame/ from them
 //   stage-tool verify [--assets DIR]            checks the shipped files match the tables
@@ -34,8 +35,14 @@ constexpr std::size_t BONUS_TARGET_COLUMNS[4] = {3, 5, 7, 9};
 struct Options {
   std::string assets;  ///< asset folder (default: the build's assets/)
   bool force = false;
-  int runs = 400;
+  int runs = 0;  ///< runs per stage; 0: 400 with the provisional model, 12 on the physics lane
   unsigned long long seed = 20261223;
+  bool physics = false;  ///< play every run on the physics lane instead of the provisional model
+  int jobs = 1;          ///< processes playing physics runs side by side
+  int firstStage = 1;    ///< only stages in [firstStage, lastStage] are calibrated
+  int lastStage = 1000;
+  bool normalStages = true;  ///< calibrate the "Stage" table (--only bonus turns it off)
+  bool bonusStages = true;   ///< calibrate the "BonusStage" table (--only stages turns it off)
 };
 
 /// Parses the common options; false (with a message on stderr) on a bad one.

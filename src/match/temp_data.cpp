@@ -1,6 +1,9 @@
 // Writing and reading resume snapshots.
 #include "match/temp_data.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/core/log.h"
 #include "platform/resources/data_folder.h"
 
@@ -155,4 +158,12 @@ std::optional<TempData> TempData::read(const std::string& name) {
   const std::optional<std::string> bytes = DataFolder::read(name);
   if (!bytes) return std::nullopt;
   return decode(*bytes);
+}
+
+std::optional<TempData> TempData::readPath(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return decode(bytes.str());
 }

@@ -64,4 +64,6 @@ struct TempData {
   /// Reads `name` from the persistent data folder; nothing when it is missing (silently)
   /// or invalid (logged).
   static std::optional<TempData> read(const std::string& name);
+  /// Reads the snapshot at a full path (what the match's loadTemp is given).
+  static std::optional<TempData> readPath(const std::string& path);
 };

@@ -13,18 +13,7 @@
 
 #include "platform/core/delegate.h"
 #include "platform/core/math.h"
-
-/// The kinds of reward a stage file names for a bonus stage's grades.
-enum class RewardType {
-  ITEM_SIZE_UP = 0,
-  ITEM_NO_GUTTER = 1,
-  ITEM_BONUS_PIN = 2,
-  ITEM_TWIN_BALL = 3,
-  ITEM_GHOST_BALL = 4,
-  RES_DIAMOND = 5,
-  VIP_SALE = 6,
-  VIP_BONUS = 7,
-};
+#include "profile/constant_data.h"
 
 class GameManager {
  public:
@@ -51,9 +40,7 @@ class GameManager {
   int stageReward2 = 0;
   int stageReward3 = 0;
   int stageRewardPerfect = 0;
-  /// The chip figure of a bonus stage's map file (stored; no screen reads it).
-  int bonusRewardChip = 0;
-  /// The reward kinds of a bonus stage's map file per grade (stored; no screen reads them).
+  int bonusRewardChip = 0;  ///< a bonus stage's chip figure; read by no screen
   RewardType bonusRewardType1 = RewardType::ITEM_SIZE_UP;
   RewardType bonusRewardType2 = RewardType::ITEM_SIZE_UP;
   RewardType bonusRewardType3 = RewardType::ITEM_SIZE_UP;

@@ -79,45 +79,20 @@ bool MapTools::loadStageData(int level, bool isBonusStage) {
   if (text->empty()) return false;
 
   // Every field is read before anything changes, so a bad file leaves the scene as it was.
-  MapFieldReader reader(file, MapFile::splitFields(*text));
-  reader.require(bonus ? BONUS_STAGE_FIELDS : STAGE_FIELDS, bonus ? "a bonus stage" : "a stage");
-  const std::optional<int> bg = reader.readName(0, "background", MapTypes::parseBGType);
-  const std::optional<int> lane = reader.readName(1, "lane", MapTypes::parseLaneType);
-  const std::optional<int> frames = reader.readInt(2, "frame count");
-  std::array<int, GRADE_COUNT> score{};
-  std::array<int, GRADE_COUNT> reward{};
-  for (int k = 0; k < GRADE_COUNT; ++k) {
-    const auto index = static_cast<std::size_t>(3 + 2 * k);
-    score[static_cast<std::size_t>(k)] = reader.readInt(index, std::string(GRADE_NAMES[k]) + " score").value_or(0);
-    reward[static_cast<std::size_t>(k)] =
-        reader.readInt(index + 1, std::string(GRADE_NAMES[k]) + " reward").value_or(0);
-  }
-  int chip = 0;
-  std::array<RewardType, GRADE_COUNT> kinds{};
-  if (bonus) {
-    chip = reader.readInt(11, "chip reward").value_or(0);
-    for (int k = 0; k < GRADE_COUNT; ++k) {
-      kinds[static_cast<std::size_t>(k)] =
-          reader.readName(static_cast<std::size_t>(12 + k), std::string(GRADE_NAMES[k]) + " reward kind",
-                          MapTypes::parseRewardType)
-              .value_or(RewardType::ITEM_SIZE_UP);
-    }
-  }
-  if (reader.ok() && *frames < 1) reader.reject(2, "frame count", "is not a positive count");
-  if (!reader.ok()) {
-    reportError(reader.error());
+  StageData data;
+  if (!parseStageText(file, *text, bonus, data, why)) {
+    reportError(why);
     return false;
   }
-
   removeAllBG();
-  createBG(*bg);
-  createLane(*lane);
-  _frameCount = *frames;
-  _score = score;
-  _reward = reward;
+  createBG(data.bgType);
+  createLane(data.laneType);
+  _frameCount = data.frameCount;
+  _score = data.score;
+  _reward = data.reward;
   if (bonus) {
-    _rewardChip = chip;
-    _rewardType = kinds;
+    _rewardChip = data.rewardChip;
+    _rewardType = data.rewardType;
   }
   if (_isAuthoring) return true;
 
@@ -143,6 +118,34 @@ bool MapTools::loadStageData(int level, bool isBonusStage) {
   }
   if (_frameCountListener) _frameCountListener(_frameCount);
   return true;
+}
+
+bool MapTools::parseStageText(std::string_view file, std::string_view text, bool bonus, StageData& data,
+                              std::string& error) {
+  MapFieldReader reader(std::string(file), MapFile::splitFields(text));
+  reader.require(bonus ? BONUS_STAGE_FIELDS : STAGE_FIELDS, bonus ? "a bonus stage" : "a stage");
+  data.bgType = reader.readName(0, "background", MapTypes::parseBGType).value_or(0);
+  data.laneType = reader.readName(1, "lane", MapTypes::parseLaneType).value_or(0);
+  data.frameCount = reader.readInt(2, "frame count").value_or(0);
+  if (reader.ok() && data.frameCount < 1) reader.reject(2, "frame count", "is not a positive count");
+  for (int k = 0; k < GRADE_COUNT; ++k) {
+    const auto index = static_cast<std::size_t>(3 + 2 * k);
+    const auto at = static_cast<std::size_t>(k);
+    data.score[at] = reader.readInt(index, std::string(GRADE_NAMES[k]) + " score").value_or(0);
+    data.reward[at] = reader.readInt(index + 1, std::string(GRADE_NAMES[k]) + " reward").value_or(0);
+  }
+  if (bonus) {
+    data.rewardChip = reader.readInt(11, "chip reward").value_or(0);
+    for (int k = 0; k < GRADE_COUNT; ++k) {
+      data.rewardType[static_cast<std::size_t>(k)] =
+          reader.readName(static_cast<std::size_t>(12 + k), std::string(GRADE_NAMES[k]) + " reward kind",
+                          MapTypes::parseRewardType)
+              .value_or(RewardType::ITEM_SIZE_UP);
+    }
+  }
+  if (reader.ok()) return true;
+  error = reader.error();
+  return false;
 }
 
 bool MapTools::parseFrameText(std::string_view file, std::string_view text, std::vector<ObstacleData>& entries,

@@ -143,6 +143,20 @@ class MapTools : public Component, public MatchStageBuilder {
   /// Resource names of the files.
   static std::string stageResource(int level, bool bonus);
   static std::string frameResource(int level, int frame, bool bonus);
+  /// Everything a stage file holds.
+  struct StageData {
+    int bgType = 0;
+    int laneType = 0;
+    int frameCount = 0;
+    std::array<int, GRADE_COUNT> score{};
+    std::array<int, GRADE_COUNT> reward{};
+    int rewardChip = 0;
+    std::array<RewardType, GRADE_COUNT> rewardType{};
+  };
+  /// Parses one stage file's text (with the bonus part when `bonus`); false with `error`
+  /// set when malformed.
+  static bool parseStageText(std::string_view file, std::string_view text, bool bonus, StageData& data,
+                             std::string& error);
   /// Parses one frame file's text into entries; false with `error` set when malformed.
   static bool parseFrameText(std::string_view file, std::string_view text, std::vector<ObstacleData>& entries,
                              std::string& error);

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "stage/obstacle.h"
+#include "stage/obstacle_physics.h"
 #include "stage/obstacle_shape.h"
 
 namespace {
@@ -180,6 +181,7 @@ GameObject& build(const TemplateDef& def, Scene& scene, Transform* parent) {
   obstacle.setAction(def.action);
   obstacle.setExtraValue(def.extraValue);
   obstacle.setStopTime(def.stopTime);
+  ObstaclePhysics::attach(root);
   return root;
 }
 
@@ -198,6 +200,7 @@ void registerAll() {
   const auto& defs = definitions();
   for (std::size_t i = 0; i < defs.size(); ++i) {
     const TemplateDef* def = &defs[i];
+    if (Templates::exists(path(static_cast<int>(i)))) continue;  // a dressed template stays
     Templates::add(path(static_cast<int>(i)),
                    [def](Scene& scene, Transform* parent) -> GameObject& { return build(*def, scene, parent); });
   }

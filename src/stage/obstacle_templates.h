@@ -59,7 +59,8 @@ constexpr int TEMPLATE_COUNT = 21;
 
 /// "Prefab/Obstacle/<index>_<TYPE>", e.g. "Prefab/Obstacle/0_JUMP_2".
 std::string path(int templateIndex);
-/// Registers every template (again is harmless).
+/// Registers every template not registered yet (a dressed one registered earlier under
+/// the same path stays; it must keep the Obstacle, "Body", "Target" and "Shutter" parts).
 void registerAll();
 /// The template paths by index, for MapTools' obstacle list.
 std::vector<std::string> list();

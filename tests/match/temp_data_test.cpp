@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "match/temp_data.h"
 #include "platform/core/log.h"
 #include "platform/resources/data_folder.h"
@@ -103,7 +105,8 @@ TEST(TempData, DamagedFilesAreRejectedWithoutReadingPastTheEnd) {
 }
 
 TEST(TempData, WritesAndReadsThroughTheDataFolder) {
-  const auto folder = std::filesystem::temp_directory_path() / "bowling_temp_data_test";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("bowling_temp_data_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   ASSERT_TRUE(DataFolder::configure(folder.string()));
   EXPECT_FALSE(TempData::read("/temp_stage.dat"));  // a missing file: no resume
@@ -113,6 +116,8 @@ TEST(TempData, WritesAndReadsThroughTheDataFolder) {
   offline.enemyScore = {{8, 1, 0, 0}, {1, 1, 1, 0}};
   ASSERT_TRUE(offline.write("/temp_offline.dat"));
   EXPECT_EQ(TempData::read("/temp_offline.dat"), offline);
+  EXPECT_EQ(TempData::readPath(DataFolder::fullPath("/temp_offline.dat")), offline);
+  EXPECT_FALSE(TempData::readPath(DataFolder::fullPath("/temp_stage.dat")));
   // Writing again replaces the file whole.
   offline.currentFrame = 3;
   ASSERT_TRUE(offline.write("/temp_offline.dat"));

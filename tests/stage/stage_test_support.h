@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/resources/resources.h"
 #include "stage/map_file.h"
 
 class ScratchAssets {
  public:
   explicit ScratchAssets(const std::string& name)
-      : _root(std::filesystem::temp_directory_path() / ("bowling_stage_" + name)) {
+      // The process id keeps tests that CTest runs side by side out of each other's way.
+      : _root(std::filesystem::temp_directory_path() / ("bowling_stage_" + name + "_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(_root);
     std::filesystem::create_directories(_root);
     Resources::setAssetRoot(_root.string());

@@ -2,9 +2,12 @@
 // and frame map files as the game does and reports what it found.
 //
 //   --stage N          stage N only (with --bonus: bonus stage N only)
-//   --all              stages 1 to 1000 (with --bonus: and every shipped bonus stage)
+//   --all              stages 1 to 1000 (with --bonus: and every shipped bonus stage, and
+//                      frame files that no stage would ever load)
 //   --json             one JSON object: {"stages", "bonusStages", "obstacles", "errors"}
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 namespace {
 
 struct CheckResult {
+  std::map<std::pair<int, bool>, int> frameCounts;  // (stage, bonus) -> frames, of stages that loaded
   int stages = 0;
   int bonusStages = 0;
   long long obstacles = 0;
@@ -59,6 +63,7 @@ bool checkStage(Engine& engine, MapTools& map, int stage, bool bonus, bool mustE
   if (bonus && !isBonusCandidate(stage)) {
     result.errors.push_back(file + ": stage " + std::to_string(stage) + " can never be offered as a bonus stage");
   }
+  result.frameCounts[{stage, bonus}] = map._frameCount;
   bool framesOk = true;
   for (int frame = 0; frame < map._frameCount; ++frame) {
     if (!map.loadFrameData(stage, frame, bonus)) {
@@ -71,6 +76,26 @@ bool checkStage(Engine& engine, MapTools& map, int stage, bool bonus, bool mustE
   engine.runFrame();  // let the destroyed obstacles go
   if (framesOk) ++(bonus ? result.bonusStages : result.stages);
   return true;
+}
+
+// Frame files the game never loads: of no stage, or past the stage's frame count
+// (frames added by continues reuse the last layout, not a file of their own).
+void findStrayFrames(CheckResult& result) {
+  for (const bool bonus : {false, true}) {
+    const char* folder = bonus ? "BFrame" : "Frame";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::assetRoot() + "/" + folder, error)) {
+      const std::string name = entry.path().stem().string();
+      const std::size_t bar = name.find('_');
+      const auto stage = bar == std::string::npos ? std::nullopt : MapFieldText::parseInt(name.substr(0, bar));
+      const auto frame = bar == std::string::npos ? std::nullopt : MapFieldText::parseInt(name.substr(bar + 1));
+      const auto known = stage ? result.frameCounts.find({*stage, bonus}) : result.frameCounts.end();
+      if (!frame || known == result.frameCounts.end() || *frame < 0 || *frame >= known->second) {
+        result.errors.push_back(std::string(folder) + "/" + entry.path().filename().string() +
+                                ": never loaded by any stage");
+      }
+    }
+  }
 }
 
 int runCheck(const std::vector<std::string>& args) {
@@ -114,6 +139,7 @@ int runCheck(const std::vector<std::string>& args) {
         checkStage(engine, map, number, false, true, result);
         if (bonus) checkStage(engine, map, number, true, false, result);
       }
+      if (bonus) findStrayFrames(result);
     }
   }
   Log::setSink({});

@@ -10,7 +10,7 @@ class PhysicsWorld;
 namespace LanePhysics {
 
 /// units/s². Stronger than 9.81: a pin 1.75 units tall falls as fast as a real one.
-constexpr float GRAVITY = 30.0f;
+constexpr float GRAVITY = 20.0f;
 
 /// Lane bed and approach: oiled maple, the pins slide on it.
 constexpr PhysicsMaterial LANE_MATERIAL{0.25f, 0.0f, 0.0f, 0.0f};
@@ -22,7 +22,7 @@ constexpr PhysicsMaterial PIT_MATERIAL{0.8f, 0.0f, 0.0f, 0.0f};
 /// Side kickbacks send pins back across the deck.
 constexpr PhysicsMaterial KICKBACK_MATERIAL{0.3f, 0.6f, 0.0f, 0.0f};
 /// A pin's surface: lacquered maple.
-constexpr PhysicsMaterial PIN_MATERIAL{0.4f, 0.6f, 0.02f, 0.01f};
+constexpr PhysicsMaterial PIN_MATERIAL{0.4f, 0.6f, 0.06f, 0.03f};
 
 /// The layer of the lane's trigger volumes (rack areas, finish line): they only watch
 /// the balls, so the pins standing inside them cost nothing.

@@ -195,7 +195,8 @@ TEST_F(XmlLocalizationTest, TheIdsTheGameAsksForAreThere) {
 }
 
 TEST_F(XmlLocalizationTest, NoEnglishIsCopiedIntoOtherColumnsAndPlaceholdersMatch) {
-  for (const auto& entry : source()["texts"]) {
+  const nlohmann::json all = source();
+  for (const auto& entry : all["texts"]) {
     const std::string english = entry["en"];
     std::set<std::string> same;
     if (entry.contains("same_as_en")) {

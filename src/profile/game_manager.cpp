@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "localization/xml_localization.h"
 #include "platform/core/random.h"
@@ -129,33 +130,45 @@ bool GameManager::isRealKorVer() {
 
 bool GameManager::isKorLan() { return myLanguage() == "ko"; }
 
+namespace {
+/// a + b, held at the ends of the int range (a damaged or edited profile may sit there).
+int plus(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+std::int64_t plus(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT64_MAX : INT64_MIN) : sum;
+}
+}  // namespace
+
 void GameManager::rewardInappPurchase(const std::string& pid) {
   namespace C = ConstantData;
   PlayerInfo& profile = PlayerInfo::Instance();
   const auto& pids = C::INAPP_PIDS;
   const auto found = std::find_if(pids.begin(), pids.end(), [&pid](const char* id) { return pid == id; });
   if (found == pids.end()) {
-    profile.setDiamond(profile.diamond() + 15);
+    profile.setDiamond(plus(profile.diamond(), 15));
     return;
   }
   static const int diamondPacks[] = {15, 26, 55, 173, 300, 625};
   const int index = static_cast<int>(found - pids.begin());
   if (index <= C::INAPP_DIA_100000) {
-    profile.setDiamond(profile.diamond() + diamondPacks[index]);
+    profile.setDiamond(plus(profile.diamond(), diamondPacks[index]));
   } else if (index == C::INAPP_PACK_10000) {
-    profile.setDiamond(profile.diamond() + 20);
-    profile.setGold(profile.gold() + 40000);
-    profile.setItemSizeUp(profile.itemSizeUp() + 2);
-    profile.setItemNoGutter(profile.itemNoGutter() + 2);
-    profile.setItemBonusPin(profile.itemBonusPin() + 2);
+    profile.setDiamond(plus(profile.diamond(), 20));
+    profile.setGold(plus(profile.gold(), std::int64_t{40000}));
+    profile.setItemSizeUp(plus(profile.itemSizeUp(), 2));
+    profile.setItemNoGutter(plus(profile.itemNoGutter(), 2));
+    profile.setItemBonusPin(plus(profile.itemBonusPin(), 2));
   } else if (index == C::INAPP_PACK_30000) {
-    profile.setDiamond(profile.diamond() + 100);
-    profile.setGold(profile.gold() + 200000);
+    profile.setDiamond(plus(profile.diamond(), 100));
+    profile.setGold(plus(profile.gold(), std::int64_t{200000}));
   } else if (index == C::INAPP_PACK_50000) {
-    profile.setItemSizeUp(profile.itemSizeUp() + 10);
-    profile.setItemNoGutter(profile.itemNoGutter() + 10);
-    profile.setItemBonusPin(profile.itemBonusPin() + 10);
-    profile.setItemTwinBall(profile.itemTwinBall() + 15);
-    profile.setItemGhostBall(profile.itemGhostBall() + 15);
+    profile.setItemSizeUp(plus(profile.itemSizeUp(), 10));
+    profile.setItemNoGutter(plus(profile.itemNoGutter(), 10));
+    profile.setItemBonusPin(plus(profile.itemBonusPin(), 10));
+    profile.setItemTwinBall(plus(profile.itemTwinBall(), 15));
+    profile.setItemGhostBall(plus(profile.itemGhostBall(), 15));
   }
 }

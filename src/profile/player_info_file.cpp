@@ -252,7 +252,7 @@ void PlayerInfo::fillDocument(ordered_json& document) const {
 }
 
 std::string PlayerInfo::getJsonSaveData() {
-  ++_saveVersion;
+  if (_saveVersion < std::numeric_limits<int>::max()) ++_saveVersion;  // a copy from elsewhere may sit at the top
   fillDocument(*_data);
   return _data->dump();
 }

@@ -60,6 +60,11 @@ std::optional<std::vector<std::uint8_t>> parseBytes(const std::vector<std::strin
   return bytes;
 }
 
+/// Diamonds after a reward, held at the top of the int range.
+int addDiamonds(int diamonds, int reward) {
+  return static_cast<int>(std::min<long long>(static_cast<long long>(diamonds) + reward, INT32_MAX));
+}
+
 int readInt32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int k = 0; k < 4; ++k) value |= static_cast<std::uint32_t>(bytes[at + k]) << (8 * k);
@@ -206,7 +211,7 @@ void Adapter::receive(int type) {
       if (game.isRewardContinue) {
         game.isRewardContinueReady = true;  // the continue popup takes it
       } else {
-        PlayerInfo::Instance().setDiamond(PlayerInfo::Instance().diamond() + 2);
+        PlayerInfo::Instance().setDiamond(addDiamonds(PlayerInfo::Instance().diamond(), 2));
       }
       break;
     default: break;
@@ -217,7 +222,7 @@ void Adapter::receiveInt(int type, int data) {
   if (type == toInt(MESSAGE::PING)) {
     GameManager::Instance().pingDelayTime = data;
   } else if (type == toInt(MESSAGE::REWARD) && data >= 0) {
-    PlayerInfo::Instance().setDiamond(PlayerInfo::Instance().diamond() + data);
+    PlayerInfo::Instance().setDiamond(addDiamonds(PlayerInfo::Instance().diamond(), data));
   }
 }
 

@@ -171,6 +171,12 @@ std::uint64_t getLittleEndian(const std::string& in, std::size_t at, int bytes) 
   return value;
 }
 
+/// Compact JSON; a text that is not valid UTF-8 (an id set from outside) gets U+FFFD
+/// where it is broken instead of stopping the save.
+std::string render(const ordered_json& document) {
+  return document.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
 const std::vector<std::string>& PlayerInfo::fileKeys() { return kFileKeys; }
@@ -254,13 +260,13 @@ void PlayerInfo::fillDocument(ordered_json& document) const {
 std::string PlayerInfo::getJsonSaveData() {
   if (_saveVersion < std::numeric_limits<int>::max()) ++_saveVersion;  // a copy from elsewhere may sit at the top
   fillDocument(*_data);
-  return _data->dump();
+  return render(*_data);
 }
 
 std::string PlayerInfo::storedValuesJson() const {
   ordered_json document = ordered_json::object();
   fillDocument(document);
-  return document.dump();
+  return render(document);
 }
 
 std::string PlayerInfo::encodeFile(const std::string& json) {

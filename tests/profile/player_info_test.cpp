@@ -327,6 +327,12 @@ TEST_F(PlayerInfoTest, OwnedBallTexts) {
   EXPECT_TRUE(profile.isOwnedBall(2));
 }
 
+TEST_F(PlayerInfoTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
+  profile.setUuid("ab\xff\xfe");
+  const ordered_json saved = ordered_json::parse(textOfFile(file()));
+  EXPECT_EQ(saved["uuid"], "ab\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(PlayerInfoTest, TheIdIsMadeOnFirstReadAndKeptWithoutMarkingDirty) {
   const std::string shortId = profile.uuid();
   EXPECT_EQ(shortId.size(), 12u);

@@ -66,7 +66,7 @@ bool DesktopGamesService::store() {
   ordered_json leaderboards = ordered_json::object();
   for (const auto& [id, score] : _leaderboards) leaderboards[id] = score;
   record["leaderboards"] = std::move(leaderboards);
-  if (!DataFolder::write(_file, record.dump())) {
+  if (!DataFolder::write(_file, record.dump(-1, ' ', false, ordered_json::error_handler_t::replace))) {
     Log::warning("desktop games service: the record was not stored");
     return false;
   }

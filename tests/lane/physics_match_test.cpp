@@ -109,3 +109,16 @@ TEST(PhysicsMatch, AnAutoplayMatchIsTheSameEveryTimeFromOneSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsMatch, TheHundredPinFieldCountsPinsOfEveryRack) {
+  PhysicsMatchRun run(GameManager::GameModeType::PIN_100, {ThrowGesture{0.0f, 0.0f}});
+  run.play();
+  ASSERT_EQ(run.game().myScore().size(), 1u);
+  // Straight down the middle the ball ploughs through racks of both columns.
+  EXPECT_GT(run.game().myScore()[0].pinCount, 15);
+  EXPECT_TRUE(run.match.popups->finished());
+}
+
+}  // namespace

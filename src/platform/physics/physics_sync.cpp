@@ -299,8 +299,12 @@ void PhysicsWorld::Impl::applyKinematicState(PhysicsEntry& entry) {
     rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     rigid.setMassProps(mass, entry.inertia);
     rigid.updateInertiaTensor();
-    rigid.forceActivationState(body._def.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
-    rigid.activate(true);
+    if (body._def.canSleep && body._def.startAsleep) {
+      rigid.forceActivationState(ISLAND_SLEEPING);
+    } else {
+      rigid.forceActivationState(body._def.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+      rigid.activate(true);
+    }
   }
   if (body._def.useGravity) {
     rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

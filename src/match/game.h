@@ -34,6 +34,7 @@ struct MatchParts {
   MatchTurnTimer* multiTimer = nullptr;
   MatchPopups* popups = nullptr;
   MatchLane* lane = nullptr;
+  MatchVersus* versus = nullptr;
 };
 
 class Game : public Component, public MatchBallEvents {
@@ -107,6 +108,10 @@ class Game : public Component, public MatchBallEvents {
   int getBonusAblePinBitmask() const;
   bool isBonusScorePinAble() const;
 
+  // Resume snapshots (stage and offline) and the versus exchange.
+  void saveTemp();
+  void sendMultiData();
+
   // Input handlers registered with the input dispatcher; the match itself ignores them.
   void onTouch(int phase, int id, float x, float y, float dx, float dy);
   void onKey(int keyCode);
@@ -145,7 +150,13 @@ class Game : public Component, public MatchBallEvents {
   Routine checkPinClear();
   Routine organizeRound();
   void startMatch();
+  bool resumeFromSnapshot();
   void buildLaneForMode();
+  bool isFrameOver(int frame, int round);
+  int pinsDownBeforeThisBall(const ScoreList& scores) const;
+  void versusPeerTurn();
+  void sendBallChanged(int index);
+  void playSound(const char* clipName);
   bool isOnePlayerMode() const;
   bool isBonusMode() const;
   int nextPlayerAfter(int player) const;

@@ -12,6 +12,9 @@
 /// Which panel of the in-game screen is up.
 enum class INGAME_UI_STAGE { BASE = 0, ITEMBOX = 1, MESSAGEBOX = 2, TURN_NOTICE = 3, FRAME_NOTICE = 4, PINSTATE_NOTICE = 5 };
 
+/// Steps of the tutorial popup.
+enum class TUTORIAL_STEP { NONE = 0, TOUCH = 1, BALL_POSITION = 2, CONTROL = 3 };
+
 class MatchScreen {
  public:
   virtual ~MatchScreen() = default;
@@ -36,7 +39,7 @@ class MatchScreen {
   /// Refreshes the item-box and ball-select buttons (shown only while an item may be used).
   virtual void refreshItemButtons() = 0;
   virtual void showTutorial() = 0;
-  virtual void setTutorialStep(int step) = 0;
+  virtual void setTutorialStep(TUTORIAL_STEP step) = 0;
   virtual INGAME_UI_STAGE uiState() const = 0;
   virtual void setUiState(INGAME_UI_STAGE state) = 0;
 };

@@ -37,3 +37,15 @@ class MatchLane {
   /// Width of the lane's ground collider (height 1 and length 117 stay).
   virtual void setGroundWidth(float width) = 0;
 };
+
+/// The versus exchange: the remote peer's throws arrive as data, the local throws and
+/// ball changes leave as data.
+class MatchVersus {
+ public:
+  virtual ~MatchVersus() = default;
+  /// The peer's turn begins: wait for its throw record and re-enact it.
+  virtual void startPeerTurn() = 0;
+  /// After the local player's ball: send the throw record.
+  virtual void sendThrow() = 0;
+  virtual void sendBallChanged(int index) = 0;
+};

@@ -1,0 +1,100 @@
+#include "sim/match_options.h"
+
+#include <cctype>
+
+namespace {
+
+std::optional<long long> parseInteger(const std::string& text, long long low, long long high) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::size_t start = text[0] == '-' ? 1 : 0;
+  if (start == text.size()) return std::nullopt;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+  }
+  const long long value = std::stoll(text);
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string matchModeName(GameManager::GameModeType mode) {
+  switch (mode) {
+    case GameManager::GameModeType::STAGE: return "stage";
+    case GameManager::GameModeType::OFFLINE: return "offline";
+    case GameManager::GameModeType::MULTI: return "multi";
+    case GameManager::GameModeType::PIN_100: return "pin100";
+  }
+  return "stage";
+}
+
+std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& args, std::string& error) {
+  MatchOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto integer = [&](long long low, long long high, long long& out) {
+      std::string text;
+      if (!value(text)) return false;
+      const auto parsed = parseInteger(text, low, high);
+      if (!parsed) {
+        error = flag + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                ", not '" + text + "'";
+        return false;
+      }
+      out = *parsed;
+      return true;
+    };
+    long long number = 0;
+    std::string text;
+    if (flag == "--mode") {
+      if (!value(text)) return std::nullopt;
+      if (text == "stage") options.mode = GameManager::GameModeType::STAGE;
+      else if (text == "offline") options.mode = GameManager::GameModeType::OFFLINE;
+      else if (text == "multi") options.mode = GameManager::GameModeType::MULTI;
+      else if (text == "pin100") options.mode = GameManager::GameModeType::PIN_100;
+      else {
+        error = "unknown mode '" + text + "' (stage, offline, multi or pin100)";
+        return std::nullopt;
+      }
+    } else if (flag == "--stage") {
+      if (!integer(1, 1000, number)) return std::nullopt;
+      options.stage = static_cast<int>(number);
+    } else if (flag == "--bonus") {
+      options.bonus = true;
+    } else if (flag == "--frames") {
+      if (!integer(1, 99, number)) return std::nullopt;
+      options.frames = static_cast<int>(number);
+    } else if (flag == "--start-player") {
+      if (!value(text)) return std::nullopt;
+      if (text != "1" && text != "4") {
+        error = "--start-player is 1 or 4, not '" + text + "'";
+        return std::nullopt;
+      }
+      options.startPlayer = text == "1" ? 1 : 4;
+    } else if (flag == "--rolls") {
+      if (!value(options.rolls)) return std::nullopt;
+    } else if (flag == "--continue") {
+      if (!integer(0, 1000, number)) return std::nullopt;
+      options.continues = static_cast<int>(number);
+    } else if (flag == "--seed") {
+      if (!integer(0, 999'999'999'999'999LL, number)) return std::nullopt;
+      options.seed = static_cast<std::uint64_t>(number);
+    } else if (flag == "--data-dir") {
+      if (!value(options.dataDir)) return std::nullopt;
+    } else if (flag == "--json") {
+      options.json = true;
+    } else {
+      error = "unknown option '" + flag + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}

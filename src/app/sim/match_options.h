@@ -1,0 +1,28 @@
+// The command line of `bowling-sim match`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile/game_manager.h"
+
+struct MatchOptions {
+  GameManager::GameModeType mode = GameManager::GameModeType::STAGE;
+  int stage = 1;
+  bool bonus = false;
+  int frames = 0;        ///< 0: the mode's or the stage file's count
+  int startPlayer = 1;   ///< versus: 1 or 4
+  std::string rolls;
+  int continues = 0;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  bool json = false;
+};
+
+/// Parses the arguments after "match"; on bad input returns nothing and sets `error`.
+std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& args, std::string& error);
+
+/// "stage", "offline", "multi" or "pin100".
+std::string matchModeName(GameManager::GameModeType mode);

@@ -1,0 +1,195 @@
+// bowling-sim match: plays a whole match headless and prints its score board.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "match/frame_scoring.h"
+#include "match/game.h"
+#include "match/headless/headless_match_scene.h"
+#include "match/headless/headless_popups.h"
+#include "match/headless/scripted_ball.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/resources/data_folder.h"
+#include "platform/scene/engine.h"
+#include "profile/constant_data.h"
+#include "profile/game_manager.h"
+#include "profile/player_info.h"
+#include "sim/match_options.h"
+#include "sim/sim_command.h"
+
+namespace {
+
+using GameModeType = GameManager::GameModeType;
+
+/// A match that runs longer than this in game time is stuck; the run stops there.
+constexpr double kLongestMatchSeconds = 24 * 3600.0;
+
+struct SideReport {
+  int player = 0;
+  std::vector<std::string> names;
+};
+
+std::vector<int> sidesOf(GameModeType mode) {
+  switch (mode) {
+    case GameModeType::OFFLINE: return {ConstantData::PLAYER_1, ConstantData::PLAYER_2};
+    case GameModeType::MULTI: return {ConstantData::PLAYER_1, ConstantData::PLAYER_MULTI};
+    default: return {ConstantData::PLAYER_1};
+  }
+}
+
+void prepareRun(const MatchOptions& options) {
+  Random::global().seed(options.seed);
+  GameManager& manager = GameManager::Instance();
+  manager.resetForNewRun();
+  manager.gameMode = options.mode;
+  manager.isBonusStage = options.mode == GameModeType::STAGE && options.bonus;
+  manager.startPlayer = options.startPlayer;
+  manager.isComputer = true;  // a headless versus match is played against the computer
+  manager.multiBGInfo = Random::global().range(0, Game::OFFLINE_LAYOUTS);
+  PlayerInfo::Instance().level = options.stage;
+}
+
+nlohmann::ordered_json recordsJson(const ScoreList& scores) {
+  nlohmann::ordered_json records = nlohmann::ordered_json::array();
+  for (const Score& s : scores) {
+    records.push_back({{"frame", s.frame}, {"round", s.round}, {"pinCount", s.pinCount}, {"bonusScore", s.bonusScore}});
+  }
+  return records;
+}
+
+std::string ballMark(const ScoreList& scores, std::size_t i) {
+  const Score& s = scores[i];
+  const bool freshRack = s.round == 0 || (i > 0 && scores[i - 1].pinCount == 10) ||
+                         (s.round == 2 && i >= 2 && scores[i - 1].round == 1 &&
+                          scores[i - 2].pinCount != 10 && scores[i - 2].pinCount + scores[i - 1].pinCount == 10);
+  if (freshRack && s.pinCount == 10) return "X";
+  if (!freshRack && i > 0 && scores[i - 1].pinCount + s.pinCount == 10) return "/";
+  if (s.pinCount == 0) return "-";
+  return std::to_string(s.pinCount);
+}
+
+void printBoard(const Game& game, const std::vector<SideReport>& sides, const HeadlessPopups& popups, bool ended) {
+  std::printf("mode %s, frames %d of %d\n", matchModeName(GameManager::Instance().gameMode).c_str(),
+              game.currentMaxFrame, game.defaultMaxFrame);
+  for (const SideReport& side : sides) {
+    const ScoreList& scores = side.player == ConstantData::PLAYER_1 ? game.myScore() : game.enemyScore();
+    std::string marks;
+    int lastFrame = -1;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+      if (scores[i].frame != lastFrame) {
+        marks += "| ";
+        lastFrame = scores[i].frame;
+      }
+      marks += ballMark(scores, i) + " ";
+    }
+    std::string running;
+    int total = side.player == ConstantData::PLAYER_1 ? game.myBonusScore : game.enemyBonusScore;
+    for (int frameScore : FrameScoring::frameScores(scores)) {
+      total += frameScore;
+      running += std::to_string(total) + " ";
+    }
+    std::printf("player %d  %s|\n          running: %s\n          total %d, strikes %d%s\n", side.player,
+                marks.c_str(), running.c_str(), game.getTotalScore(side.player), game.getStrikeCount(side.player),
+                game.isPerfectGame(side.player) ? ", perfect game" : "");
+    std::string names;
+    for (const auto& name : side.names) names += name + " ";
+    std::printf("          balls: %s\n", names.c_str());
+  }
+  const int isWin = GameManager::Instance().isWin;
+  std::printf("%s; result %s; %s\n", ended ? "match over" : "rolls ran out before the end",
+              isWin > 0 ? "win" : (isWin < 0 ? "lose" : "draw"),
+              popups.endPopup().empty() ? "no popup" : popups.endPopup().c_str());
+}
+
+int runMatch(const std::vector<std::string>& args) {
+  std::string error;
+  const std::optional<MatchOptions> parsed = parseMatchOptions(args, error);
+  if (!parsed) return SimCommand::usageError(error);
+  const MatchOptions& options = *parsed;
+  if (!options.dataDir.empty() && !DataFolder::configure(options.dataDir)) {
+    return SimCommand::usageError("cannot use the data folder '" + options.dataDir + "'");
+  }
+  std::optional<RollScript> script = RollScript::parse(options.rolls, error);
+  if (!script) return SimCommand::usageError(error);
+
+  Log::setLevel(Log::Level::WARNING);
+  const auto wallStart = std::chrono::steady_clock::now();
+  prepareRun(options);
+
+  Engine engine;
+  HeadlessMatch match;
+  HeadlessMatchOptions sceneOptions;
+  sceneOptions.continuesToBuy = options.continues;
+  sceneOptions.frames = options.frames;
+  engine.scenes().registerScene(ConstantData::SCENE_GAME, [&](Scene& scene) {
+    match = buildHeadlessMatch(scene, *script, sceneOptions);
+  });
+  engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);
+
+  std::vector<SideReport> sides;
+  for (int player : sidesOf(options.mode)) sides.push_back(SideReport{player, {}});
+  Game& game = *match.game;
+  game.ballCounted.add([&](int player) {
+    const bool named = !(GameManager::Instance().gameMode == GameModeType::STAGE && GameManager::Instance().isBonusStage);
+    const std::string name(named ? splitTypeName(game.lastSplitState()) : splitTypeName(SPLIT_TYPE::NONE));
+    for (SideReport& side : sides) {
+      if (side.player == player) side.names.push_back(name);
+    }
+  });
+
+  bool ended = false;
+  while (Time::time() < kLongestMatchSeconds) {
+    engine.runFrame();
+    if (!match.ball->error().empty()) return SimCommand::usageError(match.ball->error());
+    if (match.popups->finished()) {
+      ended = true;
+      break;
+    }
+    if (match.ball->isOutOfRolls() && match.ball->ballStatus() == BallStatus::STAND_BY && !game.isOrganizing()) {
+      break;  // the next ball has no roll: report the match so far
+    }
+  }
+  if (ended && script->remaining() > 0) {
+    return SimCommand::usageError("the match ended with " + std::to_string(script->remaining()) +
+                                  " roll(s) left over (more rolls than the match takes)");
+  }
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+
+  if (!options.json) {
+    printBoard(game, sides, *match.popups, ended);
+    return 0;
+  }
+  nlohmann::ordered_json out;
+  out["mode"] = matchModeName(options.mode);
+  out["defaultMaxFrame"] = game.defaultMaxFrame;
+  out["currentMaxFrame"] = game.currentMaxFrame;
+  nlohmann::ordered_json players = nlohmann::ordered_json::array();
+  for (const SideReport& side : sides) {
+    const ScoreList& scores = side.player == ConstantData::PLAYER_1 ? game.myScore() : game.enemyScore();
+    players.push_back({{"player", side.player},
+                       {"records", recordsJson(scores)},
+                       {"names", side.names},
+                       {"total", game.getTotalScore(side.player)},
+                       {"strikeCount", game.getStrikeCount(side.player)},
+                       {"perfect", game.isPerfectGame(side.player)}});
+  }
+  out["players"] = players;
+  out["isWin"] = GameManager::Instance().isWin;
+  out["ended"] = ended;
+  out["endPopup"] = match.popups->endPopup();
+  out["simulatedSeconds"] = Time::time();
+  out["wallMs"] = wallMs;
+  std::cout << out.dump() << "\n";
+  return 0;
+}
+
+const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch);
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The one stream of touch events the lane controls listen to, made from the platform's
+// raw touches and mouse, and the back key routed to the screen manager.
+//
+// Events: (phase, id, x, y, dx, dy) with phase Began 0 / Moved 1 / Ended 3, id always 0
+// (only the first finger counts), x and y as fractions of the screen (origin bottom
+// left), dx and dy the movement since the last reported point in the same fractions.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/delegate.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+class InputManager : public Component {
+ public:
+  using TouchEvent = Delegate<int, int, float, float, float, float>;
+  using KeyEvent = Delegate<int>;
+
+  /// The process-wide dispatcher: the scene's own, else a new object "InputManager" kept
+  /// across scene loads.
+  static InputManager& Instance();
+
+  ~InputManager() override;
+  void update() override;
+
+  /// Lane touch handlers, called in subscription order.
+  TouchEvent touchEvent;
+  /// Key handlers may subscribe; no key event is ever raised (the back key goes to the
+  /// screen manager only).
+  KeyEvent keyEvent;
+
+  // Queries the UI toolkit answers; until it is installed nothing is over the UI.
+  /// True when the touch with this finger id is over an interface element.
+  std::function<bool(int fingerId)> isPointerOverUi;
+  /// True while some interface element is selected (a focused text field).
+  std::function<bool()> hasSelectedUi;
+  /// The screen manager's back-key handler.
+  std::function<void()> onBackKey;
+
+  /// Pixels, refreshed every frame (720 x 1280 until the first frame).
+  float screenWidth = 720.0f;
+  float screenHeight = 1280.0f;
+
+  Vector2 preTouchPosition() const { return _preTouchPosition; }
+  bool isClick() const { return _isClick; }
+
+ private:
+  void processTouch();
+  void processMouse();
+  void processKeys();
+  void raise(int phase, Vector2 position, Vector2 previous);
+
+  Vector2 _preTouchPosition{0, 0};
+  Vector3 _preMousePosition{0, 0, 0};
+  bool _isClick = false;
+};

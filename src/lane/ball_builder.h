@@ -1,0 +1,35 @@
+// Builds the ball of a match scene: the ball body with its drawn model, its power
+// sphere and its sound, the twin ball (hidden until the twin-ball item), the spawn
+// marker and the follow camera, wired to one MoveBall.
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+
+class MoveBall;
+class Scene;
+
+/// Sound clip names the ball plays (content registers them with AudioClips).
+namespace BallSounds {
+constexpr const char* PIN = "ball_pin";
+constexpr const char* THROW = "ball_throw";
+constexpr const char* ROLL = "ball_roll";
+constexpr const char* GUTTER = "ball_gutter";
+constexpr const char* GUTTER_ROLL = "ball_gutter_roll";
+}  // namespace BallSounds
+
+struct BallBuildDef {
+  Vector3 spawn{0.0f, 0.5f, 0.0f};   ///< the spawn marker (resting centre at the foul line)
+  float mass = 4.5f;                 ///< kg; pins weigh 1
+  float friction = 0.0f;             ///< the ball slides on the oiled lane (its roll is drawn)
+  float restitution = 0.1f;
+  bool withCamera = true;            ///< also build the follow camera "Main Camera"
+};
+
+class BallBuilder {
+ public:
+  /// The ball ("Ball", layer "Ball"), "TwinBall" (layer "TwinBall", inactive),
+  /// "BallCreatePosition" and, with `withCamera`, "Main Camera".
+  static MoveBall& create(Scene& scene, const BallBuildDef& def = BallBuildDef());
+};

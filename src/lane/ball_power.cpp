@@ -1,0 +1,36 @@
+// Reaching and pushing the pins.
+#include "lane/ball_power.h"
+
+#include <algorithm>
+
+#include "lane/ball.h"
+#include "lane/move_ball.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/layers.h"
+#include "profile/game_manager.h"
+#include "profile/player_info.h"
+
+void BallPower::onChangeBall(int ballType) {
+  if (_sphere == nullptr) return;
+  const GameManager& manager = GameManager::Instance();
+  const BallData& data = Ball::get(ballType);
+  const bool wideField = manager.isBonusStage || manager.gameMode == GameManager::GameModeType::PIN_100;
+  _sphere->setRadius(wideField ? data.bonusTriggerSize : data.triggerSize);
+}
+
+void BallPower::onTriggerEnter(Collider& other) {
+  GameObject& pin = other.gameObject();
+  if (pin.layer() != Layers::PIN) return;
+  if (std::find(_contactList.begin(), _contactList.end(), &pin) != _contactList.end()) return;
+  if (_mainBall != nullptr) _mainBall->stopBall();
+  // Whoever throws, the push is the local player's own ball's.
+  const float force = Ball::get(PlayerInfo::Instance().equipBall()).force;
+  if (RigidBody* body = other.attachedRigidbody()) {
+    Vector3 center = transform().position();
+    if (_sphere != nullptr) center += _sphere->center();
+    body->addExplosionForce(force, center + Vector3(0, PUSH_LIFT, 0), PUSH_RADIUS);
+  }
+  _contactList.push_back(&pin);
+}

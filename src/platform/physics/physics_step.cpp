@@ -1,0 +1,196 @@
+// One fixed step's work around Bullet: bringing entries up to date, moving kinematic
+// bodies and riding triggers substep by substep, and writing poses back.
+#include <algorithm>
+
+#include "platform/physics/physics_internal.h"
+#include "platform/scene/game_object.h"
+
+namespace {
+
+bool samePose(const Vector3& p, const Quaternion& q, const Vector3& p2, const Quaternion& q2) {
+  return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
+  Collider& collider = *entry.standalone;
+  GameObject& object = collider.gameObject();
+  btTransform pose;
+  float volume = 0.0f;
+  auto shape = makeShape(collider, object, pose, volume);
+  auto compound = std::make_unique<btCompoundShape>(false, 1);
+  compound->addChildShape(pose, shape.get());
+  remove(entry);
+  if (!entry.collisionObject) {
+    if (entry.isTrigger()) {
+      auto ghost = std::make_unique<btPairCachingGhostObject>();
+      ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      // An idle trigger must still notice a body that wakes up inside it.
+      ghost->forceActivationState(DISABLE_DEACTIVATION);
+      entry.collisionObject = std::move(ghost);
+    } else {
+      entry.collisionObject = std::make_unique<btCollisionObject>();
+      entry.collisionObject->setCollisionFlags(entry.collisionObject->getCollisionFlags() |
+                                               btCollisionObject::CF_STATIC_OBJECT);
+    }
+    entry.collisionObject->setUserPointer(&entry);
+  }
+  entry.collisionObject->setCollisionShape(compound.get());
+  entry.compound = std::move(compound);
+  entry.shapes.clear();
+  entry.shapes.push_back(std::move(shape));
+  const PhysicsMaterial& material = collider.material();
+  entry.collisionObject->setFriction(material.friction);
+  entry.collisionObject->setRestitution(material.restitution);
+  entry.collisionObject->setRollingFriction(material.rollingFriction);
+  entry.collisionObject->setSpinningFriction(material.spinningFriction);
+  entry.collisionObject->setWorldTransform(objectPose(object));
+  entry.syncedPosition = object.transform().position();
+  entry.syncedRotation = object.transform().rotation();
+  entry.builtScale = object.transform().lossyScale();
+  entry.shapeDirty = false;
+  insert(entry);
+}
+
+void PhysicsWorld::Impl::sync() {
+  processDirtyColliders();
+  processDirtyBodies();
+  std::vector<int> ids;
+  ids.reserve(entries.size());
+  for (const auto& [id, entry] : entries) ids.push_back(id);
+  for (int id : ids) {
+    auto found = entries.find(id);
+    if (found == entries.end()) continue;
+    PhysicsEntry& entry = *found->second;
+    if (!entry.shapeDirty && entry.object->transform().lossyScale() != entry.builtScale) entry.shapeDirty = true;
+    if (entry.shapeDirty) {
+      if (entry.kind == PhysicsEntry::Kind::BODY) {
+        buildBody(entry);
+      } else {
+        buildStandalone(entry);
+      }
+    } else if (entry.object->layer() != entry.layer && entry.inWorld) {
+      // Pairs are filtered when found: a new layer needs a fresh start in the broadphase.
+      remove(entry);
+      insert(entry);
+    }
+  }
+  for (auto& [id, entry] : entries) syncEntryPose(*entry);
+}
+
+void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
+  const Transform& transform = entry.object->transform();
+  const Vector3 position = transform.position();
+  const Quaternion rotation = transform.rotation();
+  const bool moved = !samePose(position, rotation, entry.syncedPosition, entry.syncedRotation);
+  entry.moving = false;
+  if (entry.kind == PhysicsEntry::Kind::BODY) {
+    RigidBody& body = *entry.body;
+    if (entry.rigid == nullptr) return;
+    btTransform target(toBt(rotation), toBt(position));
+    const bool commanded = body._hasMoveTarget || body._hasMoveRotation;
+    if (body._hasMoveTarget) target.setOrigin(toBt(body._movePosition));
+    if (body._hasMoveRotation) target.setRotation(toBt(body._moveRotation));
+    body._hasMoveTarget = false;
+    body._hasMoveRotation = false;
+    const btTransform pose = target * entry.comOffset;
+    if (body._def.isKinematic) {
+      entry.moveFrom = entry.rigid->getWorldTransform();
+      entry.moveTo = pose;
+      entry.moving = commanded || moved;
+    } else if (commanded || moved) {
+      // The game placed a dynamic body: it jumps there and keeps its velocity.
+      entry.rigid->setWorldTransform(pose);
+      entry.rigid->setInterpolationWorldTransform(pose);
+      entry.rigid->activate(true);
+      if (commanded) {
+        entry.moveTo = pose;
+        entry.moving = true;  // written to the Transform after the step
+      }
+    }
+    entry.syncedPosition = position;
+    entry.syncedRotation = rotation;
+    entry.activeThisStep = entry.rigid->isActive();
+    return;
+  }
+  if (entry.isTrigger()) {
+    RigidBody* owner = entry.standalone->attachedRigidbody();
+    entry.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
+                                                                                                      : nullptr;
+    if (entry.rider != nullptr) {
+      const btTransform riderPose = objectPose(*entry.rider->object) * entry.rider->comOffset;
+      entry.riderOffset = riderPose.inverse() * btTransform(toBt(rotation), toBt(position));
+    }
+  }
+  if (moved && entry.collisionObject) {
+    entry.collisionObject->setWorldTransform(btTransform(toBt(rotation), toBt(position)));
+    world->updateSingleAabb(entry.collisionObject.get());
+    entry.syncedPosition = position;
+    entry.syncedRotation = rotation;
+  }
+}
+
+void PhysicsWorld::Impl::applyBodyInputs(PhysicsEntry& entry) {
+  RigidBody& body = *entry.body;
+  entry.stepForce = toBt(body._force);
+  entry.stepTorque = toBt(body._torque);
+  body._force = Vector3(0);
+  body._torque = Vector3(0);
+  if (body._def.isKinematic) {
+    entry.stepForce.setZero();
+    entry.stepTorque.setZero();
+  } else if (!entry.stepForce.fuzzyZero() || !entry.stepTorque.fuzzyZero()) {
+    entry.rigid->activate(true);
+    entry.activeThisStep = true;
+  }
+}
+
+void PhysicsWorld::Impl::beforeSubStep(int index, int count) {
+  const float t = static_cast<float>(index + 1) / static_cast<float>(count);
+  for (auto& [id, entryPtr] : entries) {
+    PhysicsEntry& entry = *entryPtr;
+    if (!entry.inWorld) continue;
+    if (entry.rigid != nullptr) {
+      if (entry.body->_def.isKinematic) {
+        if (!entry.moving) continue;
+        // Bullet derives the kinematic velocity from the last pose to this one, so a
+        // moving obstacle pushes with its true speed.
+        btTransform pose;
+        pose.setOrigin(entry.moveFrom.getOrigin().lerp(entry.moveTo.getOrigin(), t));
+        pose.setRotation(entry.moveFrom.getRotation().slerp(entry.moveTo.getRotation(), t));
+        entry.rigid->setWorldTransform(pose);
+      } else if (!entry.stepForce.isZero() || !entry.stepTorque.isZero()) {
+        entry.rigid->applyCentralForce(entry.stepForce);
+        entry.rigid->applyTorque(entry.stepTorque);
+      }
+    } else if (entry.rider != nullptr && entry.rider->rigid != nullptr) {
+      entry.collisionObject->setWorldTransform(entry.rider->rigid->getWorldTransform() * entry.riderOffset);
+    }
+  }
+}
+
+void PhysicsWorld::Impl::writeBack() {
+  for (auto& [id, entryPtr] : entries) {
+    PhysicsEntry& entry = *entryPtr;
+    if (entry.rigid == nullptr || !entry.inWorld) continue;
+    const bool kinematic = entry.body->_def.isKinematic;
+    btTransform pose;
+    if (kinematic || (entry.moving && !entry.rigid->isActive())) {
+      if (!entry.moving) continue;
+      pose = entry.moveTo;
+    } else {
+      if (!entry.activeThisStep && !entry.rigid->isActive()) continue;
+      pose = entry.rigid->getWorldTransform();
+    }
+    entry.stepForce.setZero();
+    entry.stepTorque.setZero();
+    const btTransform objectFrame = pose * entry.comOffset.inverse();
+    Transform& transform = entry.object->transform();
+    transform.setPosition(fromBt(objectFrame.getOrigin()));
+    transform.setRotation(fromBt(objectFrame.getRotation()));
+    entry.syncedPosition = transform.position();
+    entry.syncedRotation = transform.rotation();
+    entry.moving = false;
+  }
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# bowling-sim match: JSON shape, the match results it reports and its bad-input rule
+# (one line on stderr, exit status 2, nothing on stdout).
+set -u
+SIM="$1"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+json_field() {  # json_field JSON PYTHON-EXPRESSION
+  python3 -c "import json,sys; d=json.loads(sys.argv[1]); print($2)" "$1"
+}
+
+out="$("$SIM" match --rolls 10,10,10,10,10,10,10 --json)" || fail "perfect game run failed"
+[ "$(json_field "$out" "d['players'][0]['total']")" = "150" ] || fail "perfect game total"
+[ "$(json_field "$out" "d['players'][0]['perfect']")" = "True" ] || fail "perfect flag"
+[ "$(json_field "$out" "d['players'][0]['names'][-1]")" = "PERFECT_GAME" ] || fail "perfect name"
+[ "$(json_field "$out" "','.join(d.keys())")" = "mode,defaultMaxFrame,currentMaxFrame,players,isWin,ended,endPopup,simulatedSeconds,wallMs" ] || fail "top-level fields"
+
+out="$("$SIM" match --mode stage --frames 10 --rolls 9,1,10,7,2,10,8,2,6,3,10,10,5,5,10,10,9 --json)" || fail "ten frames"
+[ "$(json_field "$out" "d['players'][0]['total']")" = "187" ] || fail "ten-frame total"
+
+out="$("$SIM" match --rolls 1,1 --json)"
+[ "$(json_field "$out" "d['ended']")" = "False" ] || fail "rolls running out is not an end"
+
+out="$("$SIM" match --mode multi --start-player 4 --rolls 10,1,1 --json)"
+[ "$(json_field "$out" "[p['player'] for p in d['players']]")" = "[1, 4]" ] || fail "versus sides"
+[ "$(json_field "$out" "d['players'][1]['records'][0]['pinCount']")" = "10" ] || fail "opponent threw first"
+
+for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
+           "--unknown" "--stage" "--rolls 10,10,10,10,10,10,10,10"; do
+  # shellcheck disable=SC2086
+  stdout="$("$SIM" match $bad 2>/tmp/sim_err_$$)"
+  status=$?
+  [ "$status" = "2" ] || fail "'$bad' exit status $status"
+  [ -z "$stdout" ] || fail "'$bad' printed on stdout"
+  [ "$(wc -l </tmp/sim_err_$$)" = "1" ] || fail "'$bad' stderr is not one line"
+done
+rm -f /tmp/sim_err_$$
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failed"
+  exit 1
+fi
+echo "sim match command line: all checks passed"

@@ -1,0 +1,94 @@
+// A headless match played from a roll script, for the match tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/game.h"
+#include "match/headless/headless_cameras.h"
+#include "match/headless/headless_match_scene.h"
+#include "match/headless/headless_popups.h"
+#include "match/headless/headless_screen.h"
+#include "match/headless/scripted_ball.h"
+#include "platform/core/random.h"
+#include "platform/scene/engine.h"
+#include "profile/constant_data.h"
+#include "profile/game_manager.h"
+#include "profile/player_info.h"
+
+struct MatchSetup {
+  GameManager::GameModeType mode = GameManager::GameModeType::STAGE;
+  bool bonusStage = false;
+  int level = 5;  // past the tutorial stages
+  int startPlayer = 1;
+  int frames = 0;
+  int continues = 0;
+  bool autoTap = true;
+  MatchStageBuilder* stageBuilder = nullptr;
+  MatchTurnTimer* turnTimer = nullptr;
+};
+
+class MatchRun {
+ public:
+  MatchRun(const std::string& rolls, const MatchSetup& setup = {}) {
+    Random::global().seed(7);
+    GameManager& manager = GameManager::Instance();
+    manager.resetForNewRun();
+    manager.gameMode = setup.mode;
+    manager.isBonusStage = setup.bonusStage;
+    manager.startPlayer = setup.startPlayer;
+    manager.isComputer = true;
+    PlayerInfo::Instance().resetToFresh();
+    PlayerInfo::Instance().level = setup.level;
+    PlayerInfo::Instance().setControlTouchTutorial(true);
+    std::string error;
+    _script = std::make_unique<RollScript>(*RollScript::parse(rolls, error));
+    HeadlessMatchOptions options;
+    options.continuesToBuy = setup.continues;
+    options.frames = setup.frames;
+    options.autoTap = setup.autoTap;
+    options.stageBuilder = setup.stageBuilder;
+    options.turnTimer = setup.turnTimer;
+    _match = buildHeadlessMatch(engine.activeScene(), *_script, options);
+    game().ballCounted.add([this](int player) {
+      throwers.push_back(player);
+      names.push_back(game().lastSplitState());
+    });
+  }
+
+  /// Plays until the match is over (nothing more to buy) or the script runs dry.
+  MatchRun& play(double maxSeconds = 3600.0) {
+    const double end = Time::time() + maxSeconds;
+    while (Time::time() < end) {
+      engine.runFrame();
+      if (_match.popups->finished()) break;
+      if (ball().isOutOfRolls() && ball().ballStatus() == BallStatus::STAND_BY && !game().isOrganizing()) break;
+      if (!ball().error().empty()) break;
+    }
+    return *this;
+  }
+
+  /// Plays until `done` says so.
+  template <typename Done>
+  MatchRun& playUntil(Done done, double maxSeconds = 600.0) {
+    const double end = Time::time() + maxSeconds;
+    while (Time::time() < end && !done()) engine.runFrame();
+    return *this;
+  }
+
+  Game& game() { return *_match.game; }
+  ScriptedBall& ball() { return *_match.ball; }
+  HeadlessScreen& screen() { return *_match.screen; }
+  HeadlessPopups& popups() { return *_match.popups; }
+  HeadlessCameras& cameras() { return *_match.cameras; }
+  int rollsLeft() const { return _script->remaining(); }
+
+  Engine engine;
+  std::vector<int> throwers;
+  std::vector<SPLIT_TYPE> names;
+
+ private:
+  std::unique_ptr<RollScript> _script;
+  HeadlessMatch _match;
+};

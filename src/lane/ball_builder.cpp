@@ -47,11 +47,16 @@ BallBody makeBody(Scene& scene, const std::string& name, int layer, const BallBu
 }  // namespace
 
 MoveBall& BallBuilder::create(Scene& scene, const BallBuildDef& def) {
-  GameObject& marker = scene.createObject("BallCreatePosition");
-  marker.transform().setPosition(def.spawn);
+  Transform* marker = def.spawnPoint;
+  if (marker == nullptr) {
+    marker = &scene.createObject("BallCreatePosition").transform();
+    marker->setPosition(def.spawn);
+  }
+  BallBuildDef placed = def;
+  placed.spawn = marker->position();
 
-  BallBody ball = makeBody(scene, "Ball", Layers::BALL, def);
-  BallBody twin = makeBody(scene, "TwinBall", Layers::TWIN_BALL, def);
+  BallBody ball = makeBody(scene, "Ball", Layers::BALL, placed);
+  BallBody twin = makeBody(scene, "TwinBall", Layers::TWIN_BALL, placed);
   twin.body->gameObject().setActive(false);
 
   GameObject& ballObject = ball.body->gameObject();
@@ -64,13 +69,13 @@ MoveBall& BallBuilder::create(Scene& scene, const BallBuildDef& def) {
   parts.twinBall = twin.body;
   parts.ballPower = ball.power;
   parts.twinBallPower = twin.power;
-  parts.createPosition = &marker.transform();
+  parts.createPosition = marker;
   parts.model = ball.model;
   parts.twinModel = twin.model;
   parts.audio = &audio;
   if (def.withCamera) {
     GameObject& camera = scene.createObject("Main Camera");
-    camera.transform().setPosition(def.spawn + move._cameraPosition);
+    camera.transform().setPosition(placed.spawn + move._cameraPosition);
     camera.transform().setLocalEulerAngles(Vector3(6, 0, 0));
     parts.mainCamera = &camera.transform();
   }

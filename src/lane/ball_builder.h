@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/lane/lane_dimensions.h"
 #include "platform/core/math.h"
 
 class MoveBall;
@@ -19,9 +20,13 @@ constexpr const char* GUTTER = "ball_gutter";
 constexpr const char* GUTTER_ROLL = "ball_gutter_roll";
 }  // namespace BallSounds
 
+class Transform;
+
 struct BallBuildDef {
   Vector3 spawn{0.0f, 0.5f, 0.0f};   ///< the spawn marker (resting centre at the foul line)
-  float mass = 4.5f;                 ///< kg; pins weigh 1
+  /// The lane's own spawn marker; without one the builder makes "BallCreatePosition" at `spawn`.
+  Transform* spawnPoint = nullptr;
+  float mass = LaneDimensions::BALL_MASS;  ///< kg
   float friction = 0.0f;             ///< the ball slides on the oiled lane (its roll is drawn)
   float restitution = 0.1f;
   bool withCamera = true;            ///< also build the follow camera "Main Camera"
@@ -29,7 +34,7 @@ struct BallBuildDef {
 
 class BallBuilder {
  public:
-  /// The ball ("Ball", layer "Ball"), "TwinBall" (layer "TwinBall", inactive),
-  /// "BallCreatePosition" and, with `withCamera`, "Main Camera".
+  /// The ball ("Ball", layer "Ball"), "TwinBall" (layer "TwinBall", inactive), the
+  /// spawn marker unless given and, with `withCamera`, "Main Camera".
   static MoveBall& create(Scene& scene, const BallBuildDef& def = BallBuildDef());
 };

@@ -59,7 +59,12 @@ class BallScene {
     engine.runFrame();  // start: the ball resets to its spawn marker
   }
 
-  ~BallScene() { engine.removeSystem(world); }
+  ~BallScene() {
+    // The bodies go before the world they live in.
+    engine.activeScene().destroyAll();
+    engine.activeScene().removeDestroyed();
+    engine.removeSystem(world);
+  }
 
   /// A trigger zone tagged "SpeedUp" over the lane from z0 to z1.
   GameObject& addSpeedUp(float z0, float z1) {

@@ -91,10 +91,23 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
       if (!value(options.dataDir)) return std::nullopt;
     } else if (flag == "--json") {
       options.json = true;
+    } else if (flag == "--autoplay") {
+      options.autoplay = true;
+    } else if (flag == "--throws") {
+      if (!value(options.throws)) return std::nullopt;
+      if (options.throws.empty()) {
+        error = "--throws needs at least one throw X@V";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + flag + "'";
       return std::nullopt;
     }
+  }
+  const int ballSources = (options.rolls.empty() ? 0 : 1) + (options.autoplay ? 1 : 0) + (options.throws.empty() ? 0 : 1);
+  if (ballSources > 1) {
+    error = "--rolls, --autoplay and --throws exclude one another";
+    return std::nullopt;
   }
   return options;
 }

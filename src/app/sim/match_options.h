@@ -15,6 +15,9 @@ struct MatchOptions {
   int frames = 0;        ///< 0: the mode's or the stage file's count
   int startPlayer = 1;   ///< versus: 1 or 4
   std::string rolls;
+  // Physics matches (the lane task): every ball rolls in the physics world.
+  bool autoplay = false;  ///< --autoplay: the local balls are aimed as the computer aims
+  std::string throws;     ///< --throws LIST: scripted gestures "X@V" or "X@V~S", comma-separated
   int continues = 0;
   std::uint64_t seed = 1;
   std::string dataDir;

@@ -13,6 +13,8 @@
 #include "match/headless/headless_match_scene.h"
 #include "match/headless/headless_popups.h"
 #include "match/headless/scripted_ball.h"
+#include "lane/scene/auto_bowler.h"
+#include "lane/scene/physics_match_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/resources/data_folder.h"
@@ -117,6 +119,14 @@ int runMatch(const std::vector<std::string>& args) {
   }
   std::optional<RollScript> script = RollScript::parse(options.rolls, error);
   if (!script) return SimCommand::usageError(error);
+  // --autoplay and --throws: a physics match, every ball rolled on the real lane.
+  const bool usePhysics = options.autoplay || !options.throws.empty();
+  PhysicsMatchOptions physicsOptions;
+  if (!options.throws.empty()) {
+    auto throws = ThrowGesture::parseList(options.throws, error);
+    if (!throws) return SimCommand::usageError(error);
+    physicsOptions.throws = std::move(*throws);
+  }
 
   Log::setLevel(Log::Level::WARNING);
   const auto wallStart = std::chrono::steady_clock::now();
@@ -124,17 +134,25 @@ int runMatch(const std::vector<std::string>& args) {
 
   Engine engine;
   HeadlessMatch match;
+  PhysicsMatch physics;
   HeadlessMatchOptions sceneOptions;
   sceneOptions.continuesToBuy = options.continues;
   sceneOptions.frames = options.frames;
+  physicsOptions.continuesToBuy = options.continues;
+  physicsOptions.frames = options.frames;
   engine.scenes().registerScene(ConstantData::SCENE_GAME, [&](Scene& scene) {
-    match = buildHeadlessMatch(scene, *script, sceneOptions);
+    if (usePhysics) {
+      physics = buildPhysicsMatchScene(scene, physicsOptions);
+    } else {
+      match = buildHeadlessMatch(scene, *script, sceneOptions);
+    }
   });
   engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);
+  HeadlessPopups& popups = usePhysics ? *physics.popups : *match.popups;
 
   std::vector<SideReport> sides;
   for (int player : sidesOf(options.mode)) sides.push_back(SideReport{player, {}});
-  Game& game = *match.game;
+  Game& game = usePhysics ? *physics.game : *match.game;
   game.ballCounted.add([&](int player) {
     const bool named = !(GameManager::Instance().gameMode == GameModeType::STAGE && GameManager::Instance().isBonusStage);
     const std::string name(named ? splitTypeName(game.lastSplitState()) : splitTypeName(SPLIT_TYPE::NONE));
@@ -146,24 +164,28 @@ int runMatch(const std::vector<std::string>& args) {
   bool ended = false;
   while (Time::time() < kLongestMatchSeconds) {
     engine.runFrame();
-    if (!match.ball->error().empty()) return SimCommand::usageError(match.ball->error());
-    if (match.popups->finished()) {
+    if (!usePhysics && !match.ball->error().empty()) return SimCommand::usageError(match.ball->error());
+    if (popups.finished()) {
       ended = true;
       break;
     }
-    if (match.ball->isOutOfRolls() && match.ball->ballStatus() == BallStatus::STAND_BY && !game.isOrganizing()) {
+    const bool outOfBalls = usePhysics ? physics.bowler->isOutOfThrows()
+                                       : match.ball->isOutOfRolls() && match.ball->ballStatus() == BallStatus::STAND_BY;
+    if (outOfBalls && !game.isOrganizing()) {
       break;  // the next ball has no roll: report the match so far
     }
   }
-  if (ended && script->remaining() > 0) {
-    return SimCommand::usageError("the match ended with " + std::to_string(script->remaining()) +
-                                  " roll(s) left over (more rolls than the match takes)");
+  const int leftOver = usePhysics ? physics.bowler->throwsLeft() : script->remaining();
+  if (ended && leftOver > 0) {
+    return SimCommand::usageError("the match ended with " + std::to_string(leftOver) +
+                                  (usePhysics ? " throw(s) left over (more throws than the match takes)"
+                                              : " roll(s) left over (more rolls than the match takes)"));
   }
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
   if (!options.json) {
-    printBoard(game, sides, *match.popups, ended);
+    printBoard(game, sides, popups, ended);
     return 0;
   }
   nlohmann::ordered_json out;
@@ -183,7 +205,7 @@ int runMatch(const std::vector<std::string>& args) {
   out["players"] = players;
   out["isWin"] = GameManager::Instance().isWin;
   out["ended"] = ended;
-  out["endPopup"] = match.popups->endPopup();
+  out["endPopup"] = popups.endPopup();
   out["simulatedSeconds"] = Time::time();
   out["wallMs"] = wallMs;
   std::cout << out.dump() << "\n";

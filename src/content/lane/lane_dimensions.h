@@ -26,6 +26,15 @@ constexpr float PIN_ROW_SPACING = 1.21f;     ///< between rows along the lane
 constexpr float HEAD_PIN_Z = 100.0f;         ///< the computer bowler aims here
 constexpr float PIN_CENTER_OF_MASS = 0.38f;  ///< fraction of the height
 constexpr float BALL_TO_PIN_MASS = 4.5f;
+constexpr float PIN_MASS = 1.0f;                          ///< kg
+constexpr float BALL_MASS = PIN_MASS * BALL_TO_PIN_MASS;  ///< kg
+
+// The ground collider: 1 thick, top at y 0, reaching from the approach to the front of
+// the pin deck. The gutter blocker widens it over both gutters.
+constexpr float GROUND_HEIGHT = 1.0f;
+constexpr float GROUND_WIDTH_BLOCKER = LANE_WIDTH + 2.0f * GUTTER_WIDTH;  ///< 8.0
+constexpr float PIN_DECK_START_Z = HEAD_PIN_Z - 1.0f;
+constexpr float GROUND_END_Z = PIN_DECK_START_Z;
 
 // Behind the pins.
 constexpr float PIN_DECK_END_Z = HEAD_PIN_Z + 3.0f * PIN_ROW_SPACING + 1.6f;
@@ -35,6 +44,16 @@ constexpr float BACK_WALL_Z = PIN_DECK_END_Z + PIT_LENGTH;
 
 // The wide lane of the hundred-pin field and bonus stages.
 constexpr float BONUS_LANE_WIDTH = 13.4f;
+/// The field: ten racks in five rows of two, side by side so that their pins continue
+/// one lattice; each row of racks four pin rows behind the one before.
+constexpr int FIELD_RACKS = 10;
+constexpr int FIELD_RACKS_PER_ROW = 2;
+constexpr float FIELD_RACK_SPACING_X = 4.0f * PIN_SPACING;       ///< 5.6
+constexpr float FIELD_RACK_SPACING_Z = 4.0f * PIN_ROW_SPACING;   ///< 4.84
+constexpr float FIELD_FIRST_HEAD_Z = 84.0f;
+constexpr float FIELD_DECK_START_Z = FIELD_FIRST_HEAD_Z - 1.0f;
+constexpr float FIELD_DECK_END_Z =
+    FIELD_FIRST_HEAD_Z + (FIELD_RACKS / FIELD_RACKS_PER_ROW - 1) * FIELD_RACK_SPACING_Z + 3.0f * PIN_ROW_SPACING + 1.6f;
 
 /// Spot of ten-pin pin n (1..10) relative to the head pin: pin 7 at the left corner, 10
 /// at the right. Rows 1 / 2-3 / 4-6 / 7-10.
@@ -49,6 +68,24 @@ constexpr PinSpot pinSpot(int pinNumber) {
   const int row = kRow[index];
   const float x = (static_cast<float>(kColumn[index]) - static_cast<float>(row) * 0.5f) * PIN_SPACING;
   return PinSpot{x, static_cast<float>(row) * PIN_ROW_SPACING};
+}
+
+/// The two pins standing directly behind pin n (1..10) in the next row; 0 for none.
+struct PinChildren {
+  int left;
+  int right;
+};
+constexpr PinChildren pinChildren(int pinNumber) {
+  constexpr PinChildren kChildren[10] = {{2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {9, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  return kChildren[pinNumber - 1];
+}
+
+/// Head-pin spot of rack r (0..9) of the hundred-pin field: rows of two, left first.
+constexpr PinSpot fieldRackHead(int rack) {
+  const int row = rack / FIELD_RACKS_PER_ROW;
+  const int column = rack % FIELD_RACKS_PER_ROW;
+  const float x = (static_cast<float>(column) - 0.5f * static_cast<float>(FIELD_RACKS_PER_ROW - 1)) * FIELD_RACK_SPACING_X;
+  return PinSpot{x, FIELD_FIRST_HEAD_Z + static_cast<float>(row) * FIELD_RACK_SPACING_Z};
 }
 
 }  // namespace LaneDimensions

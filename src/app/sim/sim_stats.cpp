@@ -1,0 +1,166 @@
+// bowling-sim stats: first balls thrown at a full ten-pin rack on the real lane, with
+// the figures that tell whether it plays like bowling (strike rate, pin counts, leaves,
+// gutter balls, escaped pins, settling time).
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "lane/scene/throw_lab.h"
+#include "match/pin_state_naming.h"
+#include "match/split_type.h"
+#include "platform/core/log.h"
+#include "sim/sim_command.h"
+
+namespace {
+
+struct StatsOptions {
+  long long throws = 100;
+  long long seed = 1;
+  int ball = 0;
+  std::optional<float> start;  ///< straight balls from this x (with a small spread)
+  float spread = 0.1f;
+  bool json = false;
+};
+
+std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::size_t used = 0;
+  long long value = 0;
+  try {
+    value = std::stoll(text, &used);
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (used != text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<float> decimal(const std::string& text, float low, float high) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::size_t used = 0;
+  float value = 0;
+  try {
+    value = std::stof(text, &used);
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (used != text.size() || !std::isfinite(value) || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<StatsOptions> parse(const std::vector<std::string>& args, std::string& error) {
+  StatsOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--json") {
+      options.json = true;
+      continue;
+    }
+    if (flag != "--throws" && flag != "--seed" && flag != "--ball" && flag != "--start" && flag != "--spread") {
+      error = "unknown option '" + flag + "'";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = flag + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& text = args[++i];
+    if (flag == "--throws") {
+      const auto n = wholeNumber(text, 1, 100000);
+      if (!n) return error = "--throws takes a whole number from 1 to 100000, not '" + text + "'", std::nullopt;
+      options.throws = *n;
+    } else if (flag == "--seed") {
+      const auto n = wholeNumber(text, 0, 999'999'999'999'999LL);
+      if (!n) return error = "--seed takes a whole number from 0 to 999999999999999, not '" + text + "'", std::nullopt;
+      options.seed = *n;
+    } else if (flag == "--ball") {
+      const auto n = wholeNumber(text, 0, 9);
+      if (!n) return error = "--ball takes a ball type from 0 to 9, not '" + text + "'", std::nullopt;
+      options.ball = static_cast<int>(*n);
+    } else if (flag == "--start") {
+      const auto x = decimal(text, -2.0f, 2.0f);
+      if (!x) return error = "--start takes a decimal x from -2 to 2, not '" + text + "'", std::nullopt;
+      options.start = *x;
+    } else {
+      const auto x = decimal(text, 0.0f, 1.0f);
+      if (!x) return error = "--spread takes a decimal from 0 to 1, not '" + text + "'", std::nullopt;
+      options.spread = *x;
+    }
+  }
+  return options;
+}
+
+/// The match's name of a first ball at a full rack.
+std::string firstBallName(const ThrowOutcome& outcome) {
+  if (outcome.gutter && outcome.pinCount == 0) return std::string(splitTypeName(SPLIT_TYPE::GUTTER));
+  if (outcome.standing == 0) return std::string(splitTypeName(SPLIT_TYPE::STRIKE));
+  return std::string(splitTypeName(PinStateNaming::leaveName(outcome.standing)));
+}
+
+int runStats(const std::vector<std::string>& args) {
+  std::string error;
+  const auto parsed = parse(args, error);
+  if (!parsed) return SimCommand::usageError(error);
+  const StatsOptions& options = *parsed;
+  Log::setLevel(Log::Level::ERROR);
+
+  ThrowLab lab(options.ball, static_cast<std::uint64_t>(options.seed));
+  int strikes = 0;
+  int gutters = 0;
+  int escaped = 0;
+  long long pinTotal = 0;
+  double settleTotal = 0.0;
+  std::vector<int> histogram(11, 0);
+  std::map<std::string, int> leaves;
+  for (long long i = 0; i < options.throws; ++i) {
+    ThrowOutcome outcome;
+    if (options.start) {
+      const float x = *options.start + lab.random().range(-options.spread, options.spread);
+      outcome = lab.throwStraight(x);
+    } else {
+      outcome = lab.throwComputerFirstBall();
+    }
+    strikes += outcome.standing == 0 ? 1 : 0;
+    gutters += outcome.gutter ? 1 : 0;
+    escaped += outcome.escapedPins;
+    pinTotal += outcome.pinCount;
+    settleTotal += outcome.settleSeconds;
+    histogram[static_cast<std::size_t>(outcome.pinCount)] += 1;
+    leaves[firstBallName(outcome)] += 1;
+  }
+  const double n = static_cast<double>(options.throws);
+  if (options.json) {
+    nlohmann::ordered_json out;
+    out["throws"] = options.throws;
+    out["strikes"] = strikes;
+    out["strikeRate"] = strikes / n;
+    out["meanPinCount"] = static_cast<double>(pinTotal) / n;
+    out["histogram"] = histogram;
+    nlohmann::ordered_json names = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : leaves) names[name] = count;
+    out["leaves"] = names;
+    out["gutters"] = gutters;
+    out["escapedPins"] = escaped;
+    out["meanSettleSeconds"] = settleTotal / n;
+    std::cout << out.dump() << "\n";
+    return 0;
+  }
+  std::printf("throws %lld, strikes %d (%.1f %%), mean pin count %.2f\n", options.throws, strikes, 100.0 * strikes / n,
+              static_cast<double>(pinTotal) / n);
+  std::printf("histogram (0..10 pins):");
+  for (int count : histogram) std::printf(" %d", count);
+  std::printf("\nleaves:");
+  for (const auto& [name, count] : leaves) std::printf(" %s %d,", name.c_str(), count);
+  std::printf("\ngutters %d, escaped pins %d, mean settle %.2f s\n", gutters, escaped, settleTotal / n);
+  return 0;
+}
+
+const SimCommand::Registrar registrar("stats", "throws first balls at a full rack and reports how they fall", runStats);
+
+}  // namespace

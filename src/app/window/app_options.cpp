@@ -50,6 +50,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       options.bonus = true;
     } else if (arg == "--obstacles") {
       options.obstacles = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--preview") {
+      options.preview = true;
     } else if (arg == "--sub-camera") {
       options.showSubCamera = true;
     } else if (arg == "--mode") {
@@ -100,5 +104,6 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       return std::nullopt;
     }
   }
+  if (!options.screenshot.empty()) options.autoplay = true;
   return options;
 }

@@ -24,6 +24,10 @@ struct AppOptions {
   int laneType = -1;
   int ballType = -1;
   bool obstacles = false;
+  /// The computer's aim plays the local player's throws (always so for screenshots).
+  bool autoplay = false;
+  /// The dressed lane without physics (looking at the art).
+  bool preview = false;
   bool showSubCamera = false;
 };
 

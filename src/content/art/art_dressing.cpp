@@ -96,14 +96,15 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
 
   // Neighbour lanes, each with its rack: shared meshes, so all of them together cost a
   // few instanced draws (their pins join the pins of our own lane).
-  static const auto neighbourBed = std::make_shared<const Mesh>(LaneArt::laneBed(LD::LANE_WIDTH));
-  static const auto neighbourMarks = std::make_shared<const Mesh>(LaneArt::markings(LD::LANE_WIDTH, glm::vec4(0.3f, 0.08f, 0.05f, 1)));
-  static const auto neighbourDeck = std::make_shared<const Mesh>(LaneArt::pinDeck(LD::LANE_WIDTH, 1));
+  static const LaneExtent plain = LaneExtent::forLane(false);
+  static const auto neighbourBed = std::make_shared<const Mesh>(LaneArt::laneBed(plain));
+  static const auto neighbourMarks = std::make_shared<const Mesh>(LaneArt::markings(plain, glm::vec4(0.3f, 0.08f, 0.05f, 1)));
+  static const auto neighbourDeck = std::make_shared<const Mesh>(LaneArt::pinDeck(plain));
   static const auto neighbourGutters = [] {
-    Mesh both = LaneArt::gutter(LD::LANE_WIDTH, -1, glm::vec3(0.5f));
-    both.append(LaneArt::gutter(LD::LANE_WIDTH, 1, glm::vec3(0.5f)));
-    both.append(LaneArt::pitAndKickbacks(LD::LANE_WIDTH));
-    both.append(LaneArt::backWall(LD::LANE_WIDTH));
+    Mesh both = LaneArt::gutter(plain, -1, glm::vec3(0.5f));
+    both.append(LaneArt::gutter(plain, 1, glm::vec3(0.5f)));
+    both.append(LaneArt::pitAndKickbacks(plain));
+    both.append(LaneArt::backWall(plain));
     return std::make_shared<const Mesh>(std::move(both));
   }();
   const float pitch = BackgroundArt::lanePitch(width) * 0.5f + BackgroundArt::lanePitch(LD::LANE_WIDTH) * 0.5f;
@@ -134,29 +135,30 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
 
 void ArtDressing::dressScene(Scene& scene, const DressingOptions& options) {
   const bool wide = options.laneType == LaneArt::BONUS_LANE || options.bgType == BackgroundArt::BONUS;
-  const float width = wide ? LD::BONUS_LANE_WIDTH : LD::LANE_WIDTH;
+  const LaneExtent extent = LaneExtent::forLane(wide);
+  const float width = extent.width;
   const LaneLook look = LaneLook::forType(wide ? LaneArt::BONUS_LANE : options.laneType);
   const int laneType = wide ? LaneArt::BONUS_LANE : options.laneType;
 
   GameObject& lane = laneObject(scene, scene.find("Lane") == nullptr && scene.find("Ground") != nullptr ? "Ground" : "Lane");
   removeArt(lane);
-  attachWorldMesh(scene, lane, LaneArt::laneBed(width), LaneArt::woodMaterial(laneType), false);
-  attachWorldMesh(scene, lane, LaneArt::markings(width, look.markingColor), LaneArt::paintMaterial(), false);
+  attachWorldMesh(scene, lane, LaneArt::laneBed(extent), LaneArt::woodMaterial(laneType), false);
+  attachWorldMesh(scene, lane, LaneArt::markings(extent, look.markingColor), LaneArt::paintMaterial(), false);
 
   for (auto [name, side] : {std::pair{"Gutter_L", -1}, std::pair{"Gutter_R", 1}}) {
     GameObject& gutter = laneObject(scene, name);
     removeArt(gutter);
-    attachWorldMesh(scene, gutter, LaneArt::gutter(width, side, look.gutterColor), LaneArt::metalMaterial(), false);
+    attachWorldMesh(scene, gutter, LaneArt::gutter(extent, side, look.gutterColor), LaneArt::metalMaterial(), false);
   }
   GameObject& deck = laneObject(scene, "PinDeck");
   removeArt(deck);
-  attachWorldMesh(scene, deck, LaneArt::pinDeck(width, wide ? 3 : 1), LaneArt::woodMaterial(laneType), false);
+  attachWorldMesh(scene, deck, LaneArt::pinDeck(extent), LaneArt::woodMaterial(laneType), false);
   GameObject& pit = laneObject(scene, "Pit");
   removeArt(pit);
-  attachWorldMesh(scene, pit, LaneArt::pitAndKickbacks(width), LaneArt::paintMaterial(), false);
+  attachWorldMesh(scene, pit, LaneArt::pitAndKickbacks(extent), LaneArt::paintMaterial(), false);
   GameObject& back = laneObject(scene, "BackWall");
   removeArt(back);
-  attachWorldMesh(scene, back, LaneArt::backWall(width), LaneArt::paintMaterial(), false);
+  attachWorldMesh(scene, back, LaneArt::backWall(extent), LaneArt::paintMaterial(), false);
   // The gutter blocker item: only when the scene has one (it shows while the item is on).
   for (const auto& object : scene.objects()) {
     if (object->name() != "GutterBlocker" || object->isDestroyed()) continue;
@@ -173,12 +175,15 @@ void ArtDressing::dressScene(Scene& scene, const DressingOptions& options) {
       dressPin(*object, options.pinOriginHeight);
     }
   }
+  // The drawn ball is the ball's "...Model" child where it has one (it turns as it rolls).
   for (const char* name : {"Ball", "TwinBall"}) {
     for (const auto& object : scene.objects()) {
-      if (object->name() == name && !object->isDestroyed()) dressBall(*object, options.ballType);
+      if (object->name() != name || object->isDestroyed()) continue;
+      Transform* model = object->transform().find(std::string(name) + "Model");
+      dressBall(model != nullptr ? model->gameObject() : *object, options.ballType);
     }
   }
-  for (const char* name : {"MainCamera", "SubCamera"}) {
+  for (const char* name : {"MainCamera", "Main Camera", "SubCamera"}) {
     GameObject* object = scene.find(name);
     if (object == nullptr) continue;
     if (object->getComponent<Camera>() == nullptr) {

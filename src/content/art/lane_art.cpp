@@ -12,8 +12,6 @@
 namespace LD = LaneDimensions;
 
 namespace {
-// Where the lane bed ends and the pin deck begins: a little in front of the head pin.
-constexpr float DECK_START_Z = LD::HEAD_PIN_Z - 1.4f;
 // Markings, in lane units from the foul line (the lane's length is to scale with a real
 // lane's 60 feet from the foul line to the head pin).
 constexpr float UNITS_PER_FOOT = LD::HEAD_PIN_Z / 60.0f;
@@ -36,10 +34,23 @@ LaneLook LaneLook::forType(int laneType) {
   return looks[static_cast<std::size_t>(std::clamp(laneType, 0, 5))];
 }
 
+LaneExtent LaneExtent::forLane(bool wide) {
+  LaneExtent lane;
+  if (wide) {
+    lane = {LD::BONUS_LANE_WIDTH, LD::FIELD_DECK_START_Z, LD::FIELD_DECK_END_Z, LD::FIELD_DECK_END_Z + LD::PIT_LENGTH, {}};
+    for (int r = 0; r < LD::FIELD_RACKS; ++r) lane.rackHeads.push_back(Vector2(LD::fieldRackHead(r).x, LD::fieldRackHead(r).z));
+  } else {
+    lane = {LD::LANE_WIDTH, LD::PIN_DECK_START_Z, LD::PIN_DECK_END_Z, LD::BACK_WALL_Z, {Vector2(0.0f, LD::HEAD_PIN_Z)}};
+  }
+  return lane;
+}
+
 namespace LaneArt {
 
-Mesh laneBed(float width) {
+Mesh laneBed(const LaneExtent& lane) {
   Mesh mesh;
+  const float width = lane.width;
+  const float DECK_START_Z = lane.deckStartZ;
   const float start = LD::LANE_START_Z;
   const float length = DECK_START_Z - start;
   // Cut into pieces along z so the vertex colour can shade the approach, the maple head
@@ -64,8 +75,9 @@ Mesh laneBed(float width) {
   return mesh;
 }
 
-Mesh markings(float width, const glm::vec4& color) {
+Mesh markings(const LaneExtent& lane, const glm::vec4& color) {
   Mesh mesh;
+  const float width = lane.width;
   const float lift = 0.004f;
   // Foul line across the whole lane and the gutters.
   mesh.append(MeshBuilder::plane(Vector3(0, lift, LD::FOUL_LINE_Z), width + 2.0f * LD::GUTTER_WIDTH, 0.08f,
@@ -96,9 +108,10 @@ Mesh markings(float width, const glm::vec4& color) {
   return mesh;
 }
 
-Mesh gutter(float laneWidth, int side, const glm::vec3& color) {
+Mesh gutter(const LaneExtent& lane, int side, const glm::vec3& color) {
+  const float laneWidth = lane.width;
   const float radius = LD::GUTTER_WIDTH * 0.5f;
-  const float length = LD::PIN_DECK_END_Z - LD::LANE_START_Z;
+  const float length = lane.deckEndZ - LD::LANE_START_Z;
   Mesh pipe = MeshBuilder::halfPipe(radius, length, 14, glm::vec4(color, 1.0f));
   const float centreX = static_cast<float>(side) * (laneWidth * 0.5f + radius);
   const Matrix4 place = glm::scale(glm::translate(Matrix4(1.0f), Vector3(centreX, 0.0f, LD::LANE_START_Z)),
@@ -112,46 +125,48 @@ Mesh gutter(float laneWidth, int side, const glm::vec3& color) {
   return mesh;
 }
 
-Mesh pinDeck(float width, int racks) {
+Mesh pinDeck(const LaneExtent& lane) {
   Mesh mesh;
-  const float length = LD::PIN_DECK_END_Z - DECK_START_Z;
+  const float width = lane.width;
+  const float DECK_START_Z = lane.deckStartZ;
+  const float length = lane.deckEndZ - DECK_START_Z;
   Mesh top = MeshBuilder::plane(Vector3(0, 0, DECK_START_Z + length * 0.5f), width, length, glm::vec4(1.07f, 1.05f, 1.0f, 1.0f),
                                 Vector2(width / LD::LANE_WIDTH, length / LaneTextures::WOOD_REPEAT_LENGTH));
   mesh.append(top);
   // The deck's front edge, where it meets the lane, and the spots of the pins.
   mesh.append(MeshBuilder::plane(Vector3(0, 0.003f, DECK_START_Z + 0.02f), width, 0.04f, glm::vec4(0.45f, 0.3f, 0.18f, 1)));
-  const int count = std::max(racks, 1);
-  for (int rack = 0; rack < count; ++rack) {
-    const float rackOffset = (static_cast<float>(rack) - static_cast<float>(count - 1) * 0.5f) * (width / count);
+  for (const Vector2& head : lane.rackHeads) {
     for (int pin = 1; pin <= 10; ++pin) {
       const LD::PinSpot spot = LD::pinSpot(pin);
-      mesh.append(MeshBuilder::disc(Vector2(rackOffset + spot.x, LD::HEAD_PIN_Z + spot.z), 0.16f, 0.003f, 14,
-                                    glm::vec4(0.55f, 0.42f, 0.3f, 1.0f)));
+      mesh.append(MeshBuilder::disc(Vector2(head.x + spot.x, head.y + spot.z), 0.11f, 0.003f, 14,
+                                    glm::vec4(0.62f, 0.48f, 0.34f, 1.0f)));
     }
   }
   return mesh;
 }
 
-Mesh pitAndKickbacks(float laneWidth) {
+Mesh pitAndKickbacks(const LaneExtent& lane) {
   Mesh mesh;
+  const float laneWidth = lane.width;
   const float outer = laneWidth * 0.5f + LD::GUTTER_WIDTH + 0.25f;
   const glm::vec4 kick(0.12f, 0.12f, 0.14f, 1.0f);
   for (float side : {-1.0f, 1.0f}) {
-    const float z0 = LD::HEAD_PIN_Z - 4.0f, z1 = LD::BACK_WALL_Z;
+    const float z0 = lane.deckStartZ - 3.0f, z1 = lane.backWallZ;
     mesh.append(MeshBuilder::box(Vector3(side * (outer + 0.1f), 1.4f, (z0 + z1) * 0.5f), Vector3(0.2f, 4.2f, z1 - z0), kick));
   }
-  const float pitLength = LD::BACK_WALL_Z - LD::PIN_DECK_END_Z;
+  const float pitLength = lane.backWallZ - lane.deckEndZ;
   const glm::vec4 pit(0.03f, 0.03f, 0.035f, 1.0f);
-  mesh.append(MeshBuilder::plane(Vector3(0, -LD::PIT_DEPTH, LD::PIN_DECK_END_Z + pitLength * 0.5f), outer * 2.0f, pitLength, pit));
+  mesh.append(MeshBuilder::plane(Vector3(0, -LD::PIT_DEPTH, lane.deckEndZ + pitLength * 0.5f), outer * 2.0f, pitLength, pit));
   // The deck's back edge falls into the pit.
-  Mesh edge = MeshBuilder::box(Vector3(0, -LD::PIT_DEPTH * 0.5f, LD::PIN_DECK_END_Z + 0.05f),
+  Mesh edge = MeshBuilder::box(Vector3(0, -LD::PIT_DEPTH * 0.5f, lane.deckEndZ + 0.05f),
                                Vector3(outer * 2.0f, LD::PIT_DEPTH, 0.1f), glm::vec4(0.2f, 0.14f, 0.1f, 1));
   mesh.append(edge);
   return mesh;
 }
 
-Mesh backWall(float laneWidth) {
+Mesh backWall(const LaneExtent& lane) {
   Mesh mesh;
+  const float laneWidth = lane.width;
   const float outer = laneWidth * 0.5f + LD::GUTTER_WIDTH + 0.25f;
   // A heavy curtain: vertical folds in alternating shades.
   const int folds = static_cast<int>(outer * 2.0f / 0.35f);
@@ -159,7 +174,7 @@ Mesh backWall(float laneWidth) {
     const float x0 = -outer + outer * 2.0f * static_cast<float>(f) / folds;
     const float x1 = -outer + outer * 2.0f * static_cast<float>(f + 1) / folds;
     const float shade = f % 2 == 0 ? 0.07f : 0.1f;
-    mesh.append(MeshBuilder::wall(x0, x1, -LD::PIT_DEPTH, 3.6f, LD::BACK_WALL_Z, glm::vec4(shade * 0.6f, shade * 0.6f, shade * 0.7f, 1),
+    mesh.append(MeshBuilder::wall(x0, x1, -LD::PIT_DEPTH, 3.6f, lane.backWallZ, glm::vec4(shade * 0.6f, shade * 0.6f, shade * 0.7f, 1),
                                   glm::vec4(shade, shade, shade * 1.1f, 1)));
   }
   return mesh;
@@ -174,7 +189,7 @@ std::shared_ptr<Material> woodMaterial(int laneType) {
     m->texture = LaneTextures::wood(look.woodTone, look.seed);
     m->specular = 0.55f;
     m->shininess = 70.0f;
-    m->reflectivity = 0.3f;
+    m->reflectivity = 0.22f;
     cache[index] = std::move(m);
   }
   return cache[index];

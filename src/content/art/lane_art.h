@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -20,22 +21,35 @@ struct LaneLook {
   static LaneLook forType(int laneType);
 };
 
+/// Where the lane's parts lie: the plain lane or the wide lane of the hundred-pin field,
+/// whose deck starts further up the lane for the deeper field.
+struct LaneExtent {
+  float width;
+  float deckStartZ;
+  float deckEndZ;
+  float backWallZ;
+  /// Head pins of the racks whose spots the deck shows.
+  std::vector<Vector2> rackHeads;
+
+  static LaneExtent forLane(bool wide);
+};
+
 namespace LaneArt {
 
 /// Lane type of the wide lane of bonus stages and the hundred-pin field.
 constexpr int BONUS_LANE = 5;
 
 /// The approach and lane bed up to the pin deck, `width` across, top at y 0.
-Mesh laneBed(float width);
+Mesh laneBed(const LaneExtent& lane);
 /// Foul line, approach dots, lane dots and the seven arrows, just above the wood.
-Mesh markings(float width, const glm::vec4& color);
+Mesh markings(const LaneExtent& lane, const glm::vec4& color);
 /// One gutter channel beside the lane, `side` -1 left or +1 right.
-Mesh gutter(float laneWidth, int side, const glm::vec3& color);
-/// The pin deck with the marks of the pin spots (`racks` sets of ten spots across).
-Mesh pinDeck(float width, int racks);
+Mesh gutter(const LaneExtent& lane, int side, const glm::vec3& color);
+/// The pin deck with the marks of the pin spots of every rack.
+Mesh pinDeck(const LaneExtent& lane);
 /// Side walls past the pins, the pit and the dark cushion at the back.
-Mesh pitAndKickbacks(float laneWidth);
-Mesh backWall(float laneWidth);
+Mesh pitAndKickbacks(const LaneExtent& lane);
+Mesh backWall(const LaneExtent& lane);
 
 /// The polished wood of lane type `laneType` (shared per type).
 std::shared_ptr<Material> woodMaterial(int laneType);

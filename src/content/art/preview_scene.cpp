@@ -32,14 +32,9 @@ void build(Scene& scene, const PreviewOptions& options) {
   for (const char* name : {"Lane", "Gutter_L", "Gutter_R", "PinDeck", "Pit", "BackWall"}) scene.createObject(name);
   scene.createObject("GutterBlocker").setActive(false);
   if (options.hundredPins) {
-    // Ten racks in rows of four, three, two and one, head rack nearest.
-    int number = 1;
-    const int rows[4] = {1, 2, 3, 4};
-    for (int row = 0; row < 4; ++row) {
-      for (int i = 0; i < rows[row]; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(rows[row] - 1) * 0.5f) * 3.3f;
-        rack(scene, "PinRack" + std::to_string(number++), Vector3(x, 0, LD::HEAD_PIN_Z - 9.0f + static_cast<float>(row) * 4.2f));
-      }
+    for (int r = 0; r < LD::FIELD_RACKS; ++r) {
+      const LD::PinSpot head = LD::fieldRackHead(r);
+      rack(scene, "PinRack" + std::to_string(r + 1), Vector3(head.x, 0, head.z));
     }
   } else {
     rack(scene, "PinRack", Vector3(0, 0, LD::HEAD_PIN_Z));

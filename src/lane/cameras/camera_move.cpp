@@ -45,7 +45,7 @@ Routine CameraMove::cameraWork() {
     _time = TOTAL_TIME;  // the opponent's turn has no fly-over
   } else {
     if (setSkipButton) setSkipButton(true);
-    if ((mode == GameManager::GameModeType::STAGE || mode == GameManager::GameModeType::PIN_100) && game != nullptr &&
+    if (showsNotice && (mode == GameManager::GameModeType::STAGE || mode == GameManager::GameModeType::PIN_100) && game != nullptr &&
         game->parts().ingameUI != nullptr) {
       game->parts().ingameUI->setStageAlert(false);
     }
@@ -56,7 +56,7 @@ Routine CameraMove::cameraWork() {
     if (_time >= TOTAL_TIME) break;
     co_await EndOfFrame{};
   }
-  if (game != nullptr) {
+  if (game != nullptr && showsNotice) {
     if (mode == GameManager::GameModeType::OFFLINE || mode == GameManager::GameModeType::MULTI) {
       if (game->parts().ingameUI != nullptr) game->parts().ingameUI->setTurnNotice(game->currentPlayer);
     } else {

@@ -24,6 +24,9 @@ class CameraMove : public Component {
 
   /// Shows or hides the in-game skip button (the in-game screen sets it).
   std::function<void(bool)> setSkipButton;
+  /// Whether the end of the flight shows the notice; off where another part of the scene
+  /// already paces the notices and this one only moves the picture.
+  bool showsNotice = true;
 
   /// Starts the fly-over (a running one starts over).
   void camStart();

@@ -34,6 +34,7 @@ LaneCameras& LaneCameras::install(Scene& scene) {
   if (rig == nullptr) rig = &rigObject->addComponent<LaneCameras>();
 
   GameObject* main = scene.find("MainCamera");
+  if (main == nullptr) main = scene.find("Main Camera");  // the ball's follow camera
   if (main == nullptr) {
     main = &scene.createObject("MainCamera");
     main->transform().setPosition(Vector3(0, 3.0f, -7.0f));

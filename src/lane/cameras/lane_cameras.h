@@ -23,7 +23,7 @@ class LaneCameras : public Component, public MatchCameras {
   void setLookSubcam(bool isLookAt) override;
   bool hasSubCamera() const override { return subCamera != nullptr; }
 
-  /// Finds "MainCamera", "SubCamera" and "Ball" in `scene`, adds the Camera components
+  /// Finds "MainCamera" (or the ball's "Main Camera"), "SubCamera" and "Ball" in `scene`, adds the Camera components
   /// they lack, the fly-over with its points (ending at the main camera's pose) and the
   /// sub camera's tracking, and returns the cameras for the match's parts.
   static LaneCameras& install(Scene& scene);

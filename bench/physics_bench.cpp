@@ -7,14 +7,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "content/lane/lane_builder.h"
 #include "content/lane/lane_dimensions.h"
 #include "content/lane/lane_physics.h"
 #include "content/lane/rack_builder.h"
+#include "lane/pin_rack_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
@@ -68,11 +68,38 @@ void BM_WrapperStep(benchmark::State& state, Setup setup) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < setup.steps; ++i) world.fixedStep(kStep);
     const auto end = std::chrono::steady_clock::now();
-    if (std::getenv("BENCH_DEBUG")) {
-      int awake = 0;
-      for (RigidBody* b : engine.activeScene().findComponents<RigidBody>()) awake += b->isSleeping() ? 0 : 1;
-      std::printf("wrapper: %d awake, ball z %.2f\n", awake, engine.activeScene().find("Ball")->transform().position().z);
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
+  }
+}
+
+// What a match pays: the whole lane (gutters, deck, pit, walls, finish line, rack
+// volumes) and the pins with their rack behaviour, sounds and contact handling.
+void BM_LaneSceneStep(benchmark::State& state, Setup setup) {
+  for (auto _ : state) {
+    Engine engine;
+    PhysicsWorld world;
+    LanePhysics::configureWorld(world);
+    Scene& scene = engine.activeScene();
+    LaneBuildDef def;
+    def.bonus = setup.field;
+    LaneBuilder::build(scene, def);
+    if (setup.field) {
+      PinRackBuilder::createHundredPinField(scene);
+    } else {
+      PinRackBuilder::createTenPinRack(scene);
     }
+    GameObject& ball = scene.createObject("Ball");
+    ball.setLayer(Layers::BALL);
+    ball.transform().setPosition(Vector3(0.3f, LaneDimensions::BALL_REST_Y, setup.ballZ));
+    RigidBodyDef body;
+    body.mass = LaneDimensions::BALL_MASS;
+    body.canSleep = false;
+    ball.addComponent<RigidBody>(body).setVelocity(Vector3(0.0f, 0.0f, 20.0f));
+    ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS);
+    world.syncScene();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < setup.steps; ++i) world.fixedStep(kStep);
+    const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
   }
 }
@@ -156,11 +183,6 @@ void BM_BareBulletStep(benchmark::State& state, Setup setup) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < setup.steps; ++i) bare.world.stepSimulation(kStep, 4, 0.005f);
     const auto end = std::chrono::steady_clock::now();
-    if (std::getenv("BENCH_DEBUG")) {
-      int moved = 0;
-      for (auto& b : bare.bodies) moved += b->getActivationState() != ISLAND_SLEEPING ? 1 : 0;
-      std::printf("bare: %d awake, ball z %.2f\n", moved, bare.bodies.back()->getWorldTransform().getOrigin().z());
-    }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
   }
 }
@@ -169,7 +191,13 @@ void BM_BareBulletStep(benchmark::State& state, Setup setup) {
 
 BENCHMARK_CAPTURE(BM_WrapperStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareBulletStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LaneSceneStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WrapperStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareBulletStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_LaneSceneStep, hundred_pins, kHundredPins)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -300,3 +300,28 @@ TEST(MoveBallLanding, ABallLandingAfterADropGetsItsTakeOffSpeedBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MoveBallTutorial, TheTutorialFollowsTheThrow) {
+  BallScene scene;
+  std::vector<TUTORIAL_STEP> steps;
+  BallHooks hooks;
+  hooks.isTutorialShown = [] { return true; };
+  hooks.setTutorialStep = [&](TUTORIAL_STEP step) { steps.push_back(step); };
+  scene.ball->setHooks(hooks);
+  scene.ball->setBallStatus(BallStatus::STAND_BY);
+  scene.input.queueTouch(TouchPhase::Began, 360, 700);
+  scene.input.queueTouch(TouchPhase::Ended, 360, 700);
+  scene.run(2);
+  EXPECT_EQ(steps, (std::vector<TUTORIAL_STEP>{TUTORIAL_STEP::BALL_POSITION, TUTORIAL_STEP::TOUCH}));
+  steps.clear();
+  ThrowGesture{0.0f, 0.0f}.queue(scene.input);
+  scene.run(ThrowGesture{0.0f, 0.0f}.frames());
+  ASSERT_EQ(scene.ball->ballStatus(), BallStatus::MOVE);
+  EXPECT_EQ(steps.at(1), TUTORIAL_STEP::CONTROL);  // after the gesture's own Began
+  scene.engine.runUntil([&] { return scene.position().z > 61.0f; }, 1000);
+  EXPECT_EQ(steps.back(), TUTORIAL_STEP::NONE);
+}
+
+}  // namespace

@@ -264,6 +264,8 @@ void PhysicsWorld::Impl::buildBody(PhysicsEntry& entry) {
   if (!body._def.isKinematic) {
     entry.rigid->setLinearVelocity(velocity);
     entry.rigid->setAngularVelocity(spin);
+    // A body rebuilt on the move (new size, new mass) goes on moving.
+    if (!velocity.fuzzyZero() || !spin.fuzzyZero()) entry.rigid->activate(true);
   }
   entry.shapeDirty = false;
   insert(entry);

@@ -20,5 +20,6 @@ function(bowling_test name)
   target_compile_definitions(${name} PRIVATE
     BOWLING_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "BOWLING_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT
+      "BOWLING_ASSETS=${CMAKE_SOURCE_DIR}/assets;BOWLING_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${name}")
 endfunction()

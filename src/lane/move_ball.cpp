@@ -126,7 +126,7 @@ void MoveBall::startBall(float moveX) {
   playOneShot(_soundBallThrow, 1.0f);
   playLoop(_soundBallRoll);
   if (_hooks.isTutorialShown && _hooks.isTutorialShown()) {
-    if (_hooks.setTutorialStep) _hooks.setTutorialStep(TutorialStep::CONTROL);
+    if (_hooks.setTutorialStep) _hooks.setTutorialStep(TUTORIAL_STEP::CONTROL);
   } else if (manager.gameMode == GameManager::GameModeType::STAGE && PlayerInfo::Instance().level <= 5 &&
              (_hooks.currentFrame ? _hooks.currentFrame() : 0) == 0 &&
              (_hooks.currentRound ? _hooks.currentRound() : 0) == 0) {

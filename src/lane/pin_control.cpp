@@ -37,13 +37,20 @@ bool PinControl::isClearPin(int index) const {
   const Pin& pin = *_pins[static_cast<std::size_t>(index)];
   if (!pin.gameObject().activeSelf()) return true;
   const Vector3 euler = pin.transform().localEulerAngles();  // each in [0, 360)
-  auto tilted = [](float degrees) { return degrees > PIN_CLEAR_ROTATE && degrees < 360.0f - PIN_CLEAR_ROTATE; };
+  // A pin set to exactly 45 degrees reads back a hair over it from its quaternion: that
+  // round-off is not a tilt.
+  constexpr float slack = 1e-3f;
+  auto tilted = [](float degrees) {
+    return degrees > PIN_CLEAR_ROTATE + slack && degrees < 360.0f - PIN_CLEAR_ROTATE - slack;
+  };
   if (tilted(euler.x) || tilted(euler.z)) return true;
   const Vector3 home = static_cast<std::size_t>(index) < _defaultPosition.size()
                            ? _defaultPosition[static_cast<std::size_t>(index)]
                            : pin.transform().localPosition();
   const Vector3 offset = pin.transform().localPosition() - home;
-  return offset.x * offset.x + offset.z * offset.z > PIN_CLEAR_DISTANCE * PIN_CLEAR_DISTANCE;
+  constexpr float distanceSlack = 1e-5f;  // float round-off of a spot away from the origin
+  const float limit = PIN_CLEAR_DISTANCE + distanceSlack;
+  return offset.x * offset.x + offset.z * offset.z > limit * limit;
 }
 
 bool PinControl::isClearAllPins() const {

@@ -239,7 +239,11 @@ Routine Game::organizeRound() {
 
   int clearCount = 0;
   pinBitmask = 0;
-  for (MatchPinRack* rack : _parts.pinControls) pinBitmask |= rack->organizationPin(clearCount);
+  for (MatchPinRack* rack : _parts.pinControls) {
+    int rackCleared = 0;  // each rack counts its own pins from zero
+    pinBitmask |= rack->organizationPin(rackCleared);
+    clearCount += rackCleared;
+  }
 
   const int bonusCount = countBits(bonusPinBitmask & ~pinBitmask);
   (currentPlayer == ConstantData::PLAYER_1 ? myBonusScore : enemyBonusScore) += bonusCount;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lane/move_ball.h"
 #include "lane/scene/throw_lab.h"
 #include "match/pin_state_naming.h"
 #include "match/split_type.h"
@@ -23,7 +24,7 @@ struct StatsOptions {
   long long throws = 100;
   long long seed = 1;
   int ball = 0;
-  std::optional<float> start;  ///< straight balls from this x (with a small spread)
+  std::optional<float> start;  ///< straight balls thrown by hand from this x (with a small spread)
   float spread = 0.1f;
   bool json = false;
 };
@@ -84,8 +85,8 @@ std::optional<StatsOptions> parse(const std::vector<std::string>& args, std::str
       if (!n) return error = "--ball takes a ball type from 0 to 9, not '" + text + "'", std::nullopt;
       options.ball = static_cast<int>(*n);
     } else if (flag == "--start") {
-      const auto x = decimal(text, -2.0f, 2.0f);
-      if (!x) return error = "--start takes a decimal x from -2 to 2, not '" + text + "'", std::nullopt;
+      const auto x = decimal(text, -MoveBall::AIM_X_LIMIT, MoveBall::AIM_X_LIMIT);
+      if (!x) return error = "--start takes a decimal x from -1.4 to 1.4, not '" + text + "'", std::nullopt;
       options.start = *x;
     } else {
       const auto x = decimal(text, 0.0f, 1.0f);
@@ -121,8 +122,10 @@ int runStats(const std::vector<std::string>& args) {
   for (long long i = 0; i < options.throws; ++i) {
     ThrowOutcome outcome;
     if (options.start) {
-      const float x = *options.start + lab.random().range(-options.spread, options.spread);
-      outcome = lab.throwStraight(x);
+      ThrowGesture gesture;
+      gesture.x = math::clamp(*options.start + lab.random().range(-options.spread, options.spread),
+                              -MoveBall::AIM_X_LIMIT, MoveBall::AIM_X_LIMIT);
+      outcome = lab.throwGesture(gesture);
     } else {
       outcome = lab.throwComputerFirstBall();
     }

@@ -16,7 +16,7 @@ using namespace LaneDimensions;
 constexpr float kRailWidth = 0.3f;
 constexpr float kRailHeight = 0.5f;
 constexpr float kGutterWallHeight = 1.0f;
-constexpr float kKickbackHeight = 3.0f;
+constexpr float kKickbackHeight = 6.0f;  // as high as the back wall: a pin flung sideways stays in
 constexpr float kKickbackThickness = 0.5f;
 constexpr float kBackWallHeight = 6.0f;
 constexpr float kBackWallThickness = 0.6f;

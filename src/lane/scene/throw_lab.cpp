@@ -28,11 +28,12 @@ namespace {
 constexpr double kLongestThrow = 20.0;
 
 /// The lane's world: across the lane and its gutters and walls, above the pit's floor,
-/// from the approach to the back wall.
+/// from the approach to the back wall (a pin flung high comes down again; one beyond
+/// the walls does not).
 bool insideWorld(const Vector3& p) {
   using namespace LaneDimensions;
   const float halfWidth = LANE_HALF_WIDTH + GUTTER_WIDTH + 1.0f;
-  return std::abs(p.x) <= halfWidth && p.y >= -PIT_DEPTH - 1.0f && p.y <= 12.0f && p.z >= LANE_START_Z - 1.0f &&
+  return std::abs(p.x) <= halfWidth && p.y >= -PIT_DEPTH - 1.0f && p.z >= LANE_START_Z - 1.0f &&
          p.z <= BACK_WALL_Z + 1.0f;
 }
 }  // namespace
@@ -75,7 +76,8 @@ void ThrowLab::onFinishLine() {
   _ball->stopBall();
 }
 
-void ThrowLab::watchPins(double sinceRelease, std::vector<bool>& escaped, double& lastMotion) const {
+void ThrowLab::watchPins(double sinceRelease, std::vector<bool>& escaped, double& firstMotion,
+                         double& lastMotion) const {
   const auto& pins = _rack->_pins;
   for (std::size_t i = 0; i < pins.size(); ++i) {
     const GameObject& pin = pins[i]->gameObject();
@@ -83,47 +85,79 @@ void ThrowLab::watchPins(double sinceRelease, std::vector<bool>& escaped, double
     if (!insideWorld(pin.transform().position())) escaped[i] = true;
     const RigidBody* body = pin.getComponent<RigidBody>();
     if (body == nullptr || body->isKinematic()) continue;
+    // Pins swept into the pit or the gutters no longer count; those on the deck do.
+    const Vector3 p = pin.transform().position();
+    if (p.z > LaneDimensions::PIN_DECK_END_Z || p.y < -0.5f) continue;
     if (glm::length(body->velocity()) > REST_SPEED || glm::length(body->angularVelocity()) > REST_SPIN) {
+      if (firstMotion < 0.0) firstMotion = sinceRelease;
       lastMotion = sinceRelease;
     }
   }
 }
 
-ThrowOutcome ThrowLab::throwRoute(const std::vector<Vector3>& route) {
+void ThrowLab::freshRack() {
   _rack->resetPin();
   _ball->reset(true);
   _finished = false;
   _engine->runFrame();
+}
+
+ThrowOutcome ThrowLab::throwRoute(const std::vector<Vector3>& route) {
+  freshRack();
+  return roll(route);
+}
+
+ThrowOutcome ThrowLab::roll(const std::vector<Vector3>& route) {
   _ball->setBallStatus(BallStatus::STAND_BY);
   _ball->startAi(route);
+  return watchThrow();
+}
+
+ThrowOutcome ThrowLab::throwGesture(const ThrowGesture& gesture) {
+  freshRack();
+  _ball->setBallStatus(BallStatus::STAND_BY);
+  gesture.queue(*_input, _ball->transform().localPosition().x);
+  return watchThrow();
+}
+
+ThrowOutcome ThrowLab::watchThrow() {
   _engine->runUntil([&] { return _ball->ballStatus() != BallStatus::STAND_BY; }, 600);
 
   std::vector<bool> escaped(_rack->_pins.size(), false);
   const double released = Time::time();
-  double lastMotion = 0.0;
+  double firstMotion = -1.0;
+  double lastMotion = -1.0;
   double finishedAt = -1.0;
+  bool reachedDeck = false;
+  bool gutterAtDeck = false;
   while (Time::time() - released < kLongestThrow) {
     _engine->runFrame();
     const double since = Time::time() - released;
-    watchPins(since, escaped, lastMotion);
-    const bool pastPins = _ball->transform().position().z > LaneDimensions::PIN_DECK_END_Z;
+    watchPins(since, escaped, firstMotion, lastMotion);
+    const float ballZ = _ball->transform().position().z;
+    // A gutter ball is one that reached the pin deck in the gutter, not one knocked
+    // into a gutter by the pins.
+    if (!reachedDeck && ballZ >= LaneDimensions::PIN_DECK_START_Z) {
+      reachedDeck = true;
+      gutterAtDeck = _ball->isGutter();
+    }
+    const bool pastPins = ballZ > LaneDimensions::PIN_DECK_END_Z;
     if (finishedAt < 0.0 && (_finished || pastPins)) finishedAt = since;
     if (finishedAt >= 0.0 && since - finishedAt >= SETTLE_SECONDS) break;
   }
   ThrowOutcome outcome;
-  outcome.gutter = _ball->isGutter();
+  outcome.gutter = reachedDeck ? gutterAtDeck : _ball->isGutter();
   int cleared = 0;
   outcome.standing = _rack->organizationPin(cleared);
   outcome.pinCount = 10 - __builtin_popcount(static_cast<unsigned>(outcome.standing) & 1023u);
   outcome.escapedPins = static_cast<int>(std::count(escaped.begin(), escaped.end(), true));
-  outcome.settleSeconds = static_cast<float>(lastMotion);
+  outcome.settleSeconds = firstMotion >= 0.0 ? static_cast<float>(lastMotion - firstMotion) : 0.0f;
   return outcome;
 }
 
 ThrowOutcome ThrowLab::throwComputerFirstBall() {
-  return throwRoute(_computer->getLine(true, _ball->size() * 0.5f));
+  freshRack();  // the aim reads the head pin where it stands
+  return roll(_computer->getLine(true, _ball->size() * 0.5f));
 }
 
-ThrowOutcome ThrowLab::throwStraight(float x) {
-  return throwRoute({Vector3(x, 0.5f, 0.0f), Vector3(x, 0.5f, 50.0f), Vector3(x, 0.5f, 100.0f)});
-}
+

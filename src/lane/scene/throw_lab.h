@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "lane/throw_gesture.h"
 #include "match/match_ball.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -23,9 +24,10 @@ class ScriptedInputSource;
 struct ThrowOutcome {
   int standing = 0;             ///< standing-pin bits after settling (bit n - 1 = pin n)
   int pinCount = 0;             ///< pins down
-  bool gutter = false;          ///< the ball entered a gutter
+  bool gutter = false;          ///< the ball reached the pin deck in a gutter
   int escapedPins = 0;          ///< pins that ever left the lane's world bounds
-  float settleSeconds = 0.0f;   ///< from release until the last pin came to rest
+  /// From the first pin's first move until the last pin on the deck came to rest.
+  float settleSeconds = 0.0f;
 };
 
 class ThrowLab : private MatchBallEvents {
@@ -36,7 +38,8 @@ class ThrowLab : private MatchBallEvents {
   static constexpr float REST_SPEED = 0.05f;
   static constexpr float REST_SPIN = 0.2f;
 
-  /// `ballType` is the equipped ball (its reach and its push).
+  /// `ballType` is the equipped ball (its reach and its push). A lab stands alone: it
+  /// starts the profile and the game-wide state afresh.
   ThrowLab(int ballType, std::uint64_t seed);
   ~ThrowLab() override;
   ThrowLab(const ThrowLab&) = delete;
@@ -44,8 +47,8 @@ class ThrowLab : private MatchBallEvents {
 
   /// A first ball at a full rack, aimed as the computer bowler aims it.
   ThrowOutcome throwComputerFirstBall();
-  /// A first ball rolled straight down the lane from x (-2..2).
-  ThrowOutcome throwStraight(float x);
+  /// A first ball thrown by hand through the touch path.
+  ThrowOutcome throwGesture(const ThrowGesture& gesture);
   /// A first ball along a route (start, bend, end) as the computer rolls it.
   ThrowOutcome throwRoute(const std::vector<Vector3>& route);
 
@@ -54,9 +57,13 @@ class ThrowLab : private MatchBallEvents {
   MoveBall& ball() { return *_ball; }
 
  private:
+  /// A fresh rack and the ball back on its spot.
+  void freshRack();
+  ThrowOutcome roll(const std::vector<Vector3>& route);
   void onFinishLine() override;
   void onBallThrown() override {}
-  void watchPins(double sinceRelease, std::vector<bool>& escaped, double& lastMotion) const;
+  ThrowOutcome watchThrow();
+  void watchPins(double sinceRelease, std::vector<bool>& escaped, double& firstMotion, double& lastMotion) const;
 
   Random _random;
   std::unique_ptr<Engine> _engine;

@@ -56,6 +56,7 @@ TEST(RenderList, TheCameraWithTheHighestDepthAmongEnabledOnesDraws) {
 }
 
 TEST(RenderList, TheDressedLaneCostsFewDrawsAndTheHundredPinFieldNoMore) {
+  int draws[2] = {0, 0};
   for (bool hundred : {false, true}) {
     Scene scene("GameScene");
     PreviewOptions options;
@@ -64,10 +65,13 @@ TEST(RenderList, TheDressedLaneCostsFewDrawsAndTheHundredPinFieldNoMore) {
     NullRenderer renderer;
     renderer.setScenes(&scene, nullptr);
     renderer.render();
-    // Pins of every lane and rack are one batch, whatever their number.
-    EXPECT_LE(renderer.stats().drawCalls, 16) << hundred;
+    draws[hundred] = renderer.stats().drawCalls;
     EXPECT_GE(renderer.stats().instances, hundred ? 100 : 10);
   }
+  EXPECT_LE(draws[0], 20);
+  // Pins of every rack are one batch, whatever their number (the bonus hall has fewer
+  // neighbour lanes, so the field may even cost less).
+  EXPECT_LE(draws[1], draws[0]);
 }
 
 }  // namespace

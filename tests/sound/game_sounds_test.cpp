@@ -17,7 +17,7 @@ double rms(const AudioClip& clip) {
 }
 
 const char* const kAllNames[] = {SoundNames::BALL_THROW, SoundNames::BALL_ROLL, SoundNames::BALL_GUTTER,
-                                 SoundNames::BALL_GUTTER_ROLL, SoundNames::BALL_PIN, SoundNames::PIN_HIT,
+                                 SoundNames::BALL_GUTTER_ROLL, SoundNames::BALL_PIN, SoundNames::PIN_HIT, SoundNames::PIN_FALL,
                                  SoundNames::PIN_HIT_LIGHT, SoundNames::PIN_HIT_MEDIUM, SoundNames::PIN_HIT_STRONG,
                                  SoundNames::BUTTON_CLICK, SoundNames::STRIKE, SoundNames::SPARE, SoundNames::MISS,
                                  SoundNames::CONTINUE, SoundNames::ITEM_USE, SoundNames::BGM_MENU, SoundNames::BGM_MATCH};

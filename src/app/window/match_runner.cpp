@@ -17,6 +17,10 @@
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
 #include "window/camera_bridge.h"
+#include "window/look_sync.h"
+#include "lane/move_ball.h"
+#include "lane/pin.h"
+#include "lane/pin_control.h"
 
 MatchRunner::MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options)
     : _engine(engine), _input(input), _options(options) {
@@ -59,6 +63,21 @@ void MatchRunner::build(Scene& scene) {
     scene.createObject("CameraBridge").addComponent<CameraBridge>(*_match->cameras, cameras);
   }
   if (_options.showSubCamera) cameras.useSubCamera(true);
+  if (_match->ball != nullptr) {
+    std::vector<Pin*> pins;
+    for (PinControl* rack : _match->racks) pins.insert(pins.end(), rack->_pins.begin(), rack->_pins.end());
+    std::vector<GameObject*> models;
+    for (const char* path : {"Ball/BallModel", "TwinBall/TwinBallModel"}) {
+      if (GameObject* model = scene.find(path)) models.push_back(model);
+    }
+    // The twin is inactive until its item: find it among all objects.
+    if (models.size() < 2) {
+      for (const auto& object : scene.objects()) {
+        if (object->name() == "TwinBallModel") models.push_back(object.get());
+      }
+    }
+    scene.createObject("LookSync").addComponent<LookSync>(*_match->ball, std::move(pins), std::move(models));
+  }
 
   // The window's input must take its turn after the scene's own scripted source.
   if (_input != nullptr) {

@@ -108,7 +108,10 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
     return std::make_shared<const Mesh>(std::move(both));
   }();
   const float pitch = BackgroundArt::lanePitch(width) * 0.5f + BackgroundArt::lanePitch(LD::LANE_WIDTH) * 0.5f;
-  const auto neighbourWood = LaneArt::woodMaterial(room.neighbourLaneType);
+  // The neighbours' wood is not a mirror (their pins are far and small) and has no shadows.
+  auto neighbourWood = std::make_shared<Material>(*LaneArt::woodMaterial(room.neighbourLaneType));
+  neighbourWood->reflectivity = 0.0f;
+  neighbourWood->receiveShadows = false;
   for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * (pitch + BackgroundArt::lanePitch(LD::LANE_WIDTH) * static_cast<float>(n - 1));
@@ -122,9 +125,7 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
         const LD::PinSpot spot = LD::pinSpot(pin);
         GameObject& p = scene.createObject("NeighbourPin", &lane.transform());
         p.transform().setLocalPosition(Vector3(spot.x, 0, LD::HEAD_PIN_Z + spot.z));
-        auto& renderer = p.addComponent<MeshRenderer>(PinArt::mesh(), PinArt::material());
-        renderer.reflected = true;
-        renderer.castShadows = false;
+        p.addComponent<MeshRenderer>(PinArt::farMesh(), PinArt::material()).castShadows = false;
       }
     }
   }

@@ -327,6 +327,18 @@ Room build(int bgType, float laneWidth) {
   }
   // A floor under everything, dark, so no gap shows between lanes.
   slab(lit, -e.wallX, e.wallX, floorY - 0.05f, floorY, LD::LANE_START_Z, backZ, rgb(0.08f, 0.07f, 0.07f));
+  // The room's light is worked out once here and kept in its colours: the room covers
+  // much of the screen, and the software rasterizer shades it for almost nothing then.
+  const Vector3 toLight = -glm::normalize(Vector3(L.direction));
+  const Vector3 eye(0.0f, 3.0f, -7.0f);
+  for (Vertex& v : lit.vertices) {
+    const float diffuse = std::max(glm::dot(glm::normalize(v.normal), toLight), 0.0f);
+    const glm::vec3 ambient = glm::mix(L.ambientGround, L.ambientSky, v.normal.y * 0.5f + 0.5f);
+    glm::vec3 c = glm::vec3(v.color) * (ambient + L.color * L.intensity * diffuse * 0.8f);
+    const float fog = 1.0f - std::exp(-L.fogDensity * glm::length(v.position - eye));
+    c = glm::mix(c, L.fogColor, glm::clamp(fog, 0.0f, 1.0f));
+    v.color = glm::vec4(c, v.color.a);
+  }
   room.lit = std::make_shared<const Mesh>(std::move(lit));
   room.glow = std::make_shared<const Mesh>(std::move(glow));
   return room;
@@ -335,7 +347,7 @@ Room build(int bgType, float laneWidth) {
 std::shared_ptr<Material> litMaterial() {
   static const auto m = [] {
     auto walls = std::make_shared<Material>();
-    walls->specular = 0.1f;
+    walls->unlit = true;  // lit once when the room is built
     walls->receiveShadows = false;
     return walls;
   }();

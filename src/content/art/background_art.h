@@ -44,7 +44,7 @@ constexpr int BONUS = 5;
 Room build(int bgType, float laneWidth);
 /// The masking panel's painting of background `bgType`.
 std::shared_ptr<const Texture> maskingTexture(int bgType);
-/// Materials shared by every room.
+/// Materials shared by every room (the walls' light is in their vertex colours).
 std::shared_ptr<Material> litMaterial();
 std::shared_ptr<Material> glowMaterial();
 /// Centre distance across from one lane to the next.

@@ -129,7 +129,7 @@ std::shared_ptr<const Texture> paint(const Design& design) {
 namespace BallArt {
 
 std::shared_ptr<const Mesh> mesh() {
-  static const auto sphere = std::make_shared<const Mesh>(MeshBuilder::sphere(0.5f, 24, 40));
+  static const auto sphere = std::make_shared<const Mesh>(MeshBuilder::sphere(0.5f, 18, 30));
   return sphere;
 }
 

@@ -9,8 +9,10 @@
 
 namespace PinArt {
 
-std::shared_ptr<const Mesh> mesh() {
-  static const auto pin = [] {
+namespace {
+
+std::shared_ptr<const Mesh> turnedPin(int segments) {
+  {
     const glm::vec4 white(0.97f, 0.96f, 0.93f, 1.0f);
     const glm::vec4 red(0.82f, 0.05f, 0.06f, 1.0f);
     // Height and diameter in inches; the neck stripes sit between 9.35 and 10.95.
@@ -54,8 +56,19 @@ std::shared_ptr<const Mesh> mesh() {
         }
       }
     }
-    return std::make_shared<const Mesh>(MeshBuilder::lathe(profile, 28));
-  }();
+    return std::make_shared<const Mesh>(MeshBuilder::lathe(profile, segments));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> mesh() {
+  static const auto pin = turnedPin(14);
+  return pin;
+}
+
+std::shared_ptr<const Mesh> farMesh() {
+  static const auto pin = turnedPin(8);
   return pin;
 }
 

@@ -40,6 +40,28 @@ std::shared_ptr<const AudioClip> clatter(const char* name, int knocks, float spr
   return s.toClip(name);
 }
 
+// One pin against another: a single bright knock, varied a little by where it is struck.
+std::shared_ptr<const AudioClip> pinKnock() {
+  Synth s(0.35f, 45);
+  pinTock(s, 0.0f, 1.0f, 0.8f);
+  pinTock(s, 0.012f, 1.18f, 0.35f);
+  s.normalize(0.6f);
+  s.fade(0.0f, 0.05f);
+  return s.toClip(SoundNames::PIN_HIT);
+}
+
+// A pin landing on the deck: a dull thud with a short wooden rattle.
+std::shared_ptr<const AudioClip> pinFall() {
+  Synth s(0.45f, 46);
+  s.thump(0.0f, 0.25f, 170.0f, 80.0f, 0.8f);
+  pinTock(s, 0.0f, 0.7f, 0.3f);
+  pinTock(s, 0.07f, 0.75f, 0.15f);
+  s.noiseBurst(0.0f, 0.06f, 0.015f, 0.3f, 0.3f);
+  s.normalize(0.55f);
+  s.fade(0.0f, 0.05f);
+  return s.toClip(SoundNames::PIN_FALL);
+}
+
 std::shared_ptr<const AudioClip> ballRoll() {
   Synth s(5.5f, 21);
   s.rumble(0.0f, 5.5f, 110.0f, 7.5f, 1.0f);
@@ -155,7 +177,8 @@ void registerAll() {
   AudioClips::add(gutterDrop());
   AudioClips::add(gutterRoll());
   AudioClips::add(clatter(SoundNames::BALL_PIN, 14, 0.7f, 40, true, 0.85f));
-  AudioClips::add(clatter(SoundNames::PIN_HIT, 2, 0.12f, 41, false, 0.5f));
+  AudioClips::add(pinKnock());
+  AudioClips::add(pinFall());
   AudioClips::add(clatter(SoundNames::PIN_HIT_LIGHT, 3, 0.25f, 42, false, 0.45f));
   AudioClips::add(clatter(SoundNames::PIN_HIT_MEDIUM, 9, 0.5f, 43, false, 0.65f));
   AudioClips::add(clatter(SoundNames::PIN_HIT_STRONG, 22, 0.85f, 44, true, 0.9f));

@@ -11,8 +11,11 @@ constexpr const char* BALL_ROLL = "ball_roll";
 constexpr const char* BALL_GUTTER = "ball_gutter";
 constexpr const char* BALL_GUTTER_ROLL = "ball_gutter_roll";
 constexpr const char* BALL_PIN = "ball_pin";
-// Pins falling: one or two, a handful, most of the rack.
+// A pin knocking another (each contact plays one, so a big hit clatters by itself) and a
+// pin landing on the deck.
 constexpr const char* PIN_HIT = "pin_hit";
+constexpr const char* PIN_FALL = "pin_fall";
+// The clatter of pins going down together: one or two, a handful, most of the rack.
 constexpr const char* PIN_HIT_LIGHT = "pin_hit_light";
 constexpr const char* PIN_HIT_MEDIUM = "pin_hit_medium";
 constexpr const char* PIN_HIT_STRONG = "pin_hit_strong";

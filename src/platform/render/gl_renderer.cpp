@@ -69,7 +69,8 @@ Matrix4 lightViewProjection(const Light& light, const Camera& camera) {
   const Vector3 direction = glm::normalize(light.direction());
   const float startZ = camera.transform().position().z - 6.0f;
   const Vector3 centre(0.0f, 0.0f, startZ + light.shadowHalfLength);
-  const Vector3 up = std::abs(direction.y) > 0.95f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+  // Light-space up along the lane, so the map's long side lies down the lane.
+  const Vector3 up = std::abs(direction.z) > 0.95f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
   const Matrix4 view = glm::lookAtLH(centre - direction * 100.0f, centre, up);
   Vector3 low(1e9f), high(-1e9f);
   for (int corner = 0; corner < 8; ++corner) {
@@ -95,16 +96,20 @@ int GlRenderer::Program::at(const char* name) {
 bool GlRenderer::initialize() {
   _es = !epoxy_is_desktop_gl();
   const std::string header = _es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-  _lit.id = linkProgram(header, GlShaders::LIT_VERTEX, GlShaders::LIT_FRAGMENT);
+  _header = header;
+  // The variants the alley uses compile now, so a frame never waits on the compiler.
+  for (int variant : {0, int{TEXTURE}, TEXTURE | SHADOW, int{SHADOW}, int{UNLIT}, UNLIT | TEXTURE, int{MIRROR}, MIRROR | TEXTURE}) {
+    if (useVariant(variant).id == 0) return false;
+  }
   _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
-  if (_lit.id == 0 || _shadow.id == 0 || _overlay.id == 0) return false;
+  if (_shadow.id == 0 || _overlay.id == 0) return false;
 
   glGenBuffers(1, &_instanceBuffer);
 
   glGenTextures(1, &_shadowTexture);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE, 0, GL_DEPTH_COMPONENT,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, SHADOW_MAP_WIDTH, SHADOW_MAP_HEIGHT, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -155,7 +160,9 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &_shadowTexture);
   glDeleteVertexArrays(1, &_overlayVao);
   glDeleteBuffers(1, &_overlayVbo);
-  glDeleteProgram(_lit.id);
+  for (Program& program : _variants) {
+    if (program.id != 0) glDeleteProgram(program.id);
+  }
   glDeleteProgram(_shadow.id);
   glDeleteProgram(_overlay.id);
 }
@@ -215,10 +222,9 @@ unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (source->mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
-    }
+    // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost the
+    // software rasterizer more than all the lighting.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
@@ -249,21 +255,19 @@ void GlRenderer::drawBatch(const RenderBatch& batch, Program& program) {
 
 void GlRenderer::setMaterial(const RenderBatch& batch) {
   const Material& m = *batch.material;
-  glUniform4fv(_lit.at("uColor"), 1, glm::value_ptr(m.color));
-  glUniform1i(_lit.at("uHasTexture"), m.texture ? 1 : 0);
-  glUniform2fv(_lit.at("uUvScale"), 1, glm::value_ptr(m.uvScale));
-  glUniform1f(_lit.at("uSpecular"), m.specular);
-  glUniform1f(_lit.at("uShininess"), std::max(m.shininess, 1.0f));
-  glUniform1f(_lit.at("uRim"), m.rim);
-  glUniform3fv(_lit.at("uEmission"), 1, glm::value_ptr(m.emission));
-  glUniform1i(_lit.at("uUnlit"), m.unlit ? 1 : 0);
+  glUniform4fv(_active->at("uColor"), 1, glm::value_ptr(m.color));
+  glUniform2fv(_active->at("uUvScale"), 1, glm::value_ptr(m.uvScale));
+  glUniform1f(_active->at("uSpecular"), m.specular);
+  glUniform1f(_active->at("uShininess"), std::max(m.shininess, 1.0f));
+  glUniform1f(_active->at("uRim"), m.rim);
+  glUniform3fv(_active->at("uEmission"), 1, glm::value_ptr(m.emission));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textureFor(m.texture));
 }
 
 void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj) {
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-  glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+  glViewport(0, 0, SHADOW_MAP_WIDTH, SHADOW_MAP_HEIGHT);
   glClear(GL_DEPTH_BUFFER_BIT);
   glUseProgram(_shadow.id);
   glUniformMatrix4fv(_shadow.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
@@ -274,6 +278,51 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::Program& GlRenderer::useVariant(int variant) {
+  Program& program = _variants[static_cast<std::size_t>(variant)];
+  if (program.id == 0) {
+    std::string defines = _header;
+    if (variant & TEXTURE) defines += "#define HAS_TEXTURE 1\n";
+    if (variant & SHADOW) defines += "#define SHADOW 1\n";
+    if (variant & UNLIT) defines += "#define UNLIT 1\n";
+    if (variant & MIRROR) defines += "#define MIRROR 1\n";
+    program.id = linkProgram(defines, GlShaders::LIT_VERTEX, GlShaders::LIT_FRAGMENT);
+    if (program.id == 0) return program;
+  }
+  if (_active != &program) {
+    glUseProgram(program.id);
+    _active = &program;
+  }
+  if (program.frame != _frame && _list != nullptr) setFrameUniforms(program, variant);
+  return program;
+}
+
+void GlRenderer::setFrameUniforms(Program& program, int variant) {
+  program.frame = _frame;
+  const RenderList& list = *_list;
+  glUniformMatrix4fv(program.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(_viewProj));
+  glUniformMatrix4fv(program.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(_lightViewProj));
+  const Matrix4 mirror = (variant & MIRROR) ? glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) : Matrix4(1.0f);
+  glUniformMatrix4fv(program.at("uMirror"), 1, GL_FALSE, glm::value_ptr(mirror));
+  glUniform4fv(program.at("uClip"), 1, glm::value_ptr(_clip));
+  glUniform1f(program.at("uMirrorStrength"), _mirrorStrength);
+  const Light fallback;
+  const Light& light = list.light != nullptr ? *list.light : fallback;
+  const Vector3 lightDir = list.light != nullptr ? glm::normalize(light.direction()) : glm::normalize(Vector3(0.3f, -1, 0.4f));
+  glUniform3fv(program.at("uLightDir"), 1, glm::value_ptr(lightDir));
+  const glm::vec3 lightColor = light.color * light.intensity;
+  glUniform3fv(program.at("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(program.at("uAmbientSky"), 1, glm::value_ptr(light.ambientSky));
+  glUniform3fv(program.at("uAmbientGround"), 1, glm::value_ptr(light.ambientGround));
+  glUniform3fv(program.at("uFogColor"), 1, glm::value_ptr(light.fogColor));
+  glUniform1f(program.at("uFogDensity"), light.fogDensity);
+  glUniform1f(program.at("uShadowStrength"), light.shadowStrength);
+  const Vector3 eye = list.camera->transform().position();
+  glUniform3fv(program.at("uCameraPos"), 1, glm::value_ptr(eye));
+  glUniform1i(program.at("uTexture"), 0);
+  glUniform1i(program.at("uShadowMap"), 1);
 }
 
 void GlRenderer::render() {
@@ -295,6 +344,7 @@ void GlRenderer::render() {
     drawOverlay();
     return;
   }
+  _active = nullptr;
   const Camera& camera = *list.camera;
   const bool shadows = list.light != nullptr && list.light->shadows;
   const Matrix4 lightViewProj = shadows ? lightViewProjection(*list.light, camera) : Matrix4(1.0f);
@@ -302,40 +352,28 @@ void GlRenderer::render() {
 
   glViewport(0, 0, _width, _height);
   const glm::vec4& clear = camera.backgroundColor;
-  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClearColor(clear.r, clear.g, clear.b, 0.0f);  // alpha 0: nothing mirrored yet
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  glUseProgram(_lit.id);
   const float aspect = static_cast<float>(_width) / static_cast<float>(std::max(_height, 1));
   const Matrix4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
-  glUniformMatrix4fv(_lit.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniformMatrix4fv(_lit.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  const Matrix4 identity(1.0f);
-  glUniformMatrix4fv(_lit.at("uMirror"), 1, GL_FALSE, glm::value_ptr(identity));
-  const Light fallback;
-  const Light& light = list.light != nullptr ? *list.light : fallback;
-  const Vector3 lightDir = list.light != nullptr ? glm::normalize(light.direction()) : glm::normalize(Vector3(0.3f, -1, 0.4f));
-  glUniform3fv(_lit.at("uLightDir"), 1, glm::value_ptr(lightDir));
-  const glm::vec3 lightColor = light.color * light.intensity;
-  glUniform3fv(_lit.at("uLightColor"), 1, glm::value_ptr(lightColor));
-  glUniform3fv(_lit.at("uAmbientSky"), 1, glm::value_ptr(light.ambientSky));
-  glUniform3fv(_lit.at("uAmbientGround"), 1, glm::value_ptr(light.ambientGround));
-  glUniform3fv(_lit.at("uFogColor"), 1, glm::value_ptr(light.fogColor));
-  glUniform1f(_lit.at("uFogDensity"), light.fogDensity);
-  glUniform1f(_lit.at("uShadowStrength"), light.shadowStrength);
-  glUniform1f(_lit.at("uShadowTexel"), 1.0f / SHADOW_MAP_SIZE);
-  const Vector3 eye = camera.transform().position();
-  glUniform3fv(_lit.at("uCameraPos"), 1, glm::value_ptr(eye));
-  glUniform1i(_lit.at("uTexture"), 0);
-  glUniform1i(_lit.at("uShadowMap"), 1);
+  _viewProj = viewProj;
+  _lightViewProj = lightViewProj;
+  _list = &list;
+  _mirrorStrength = 0.0f;
+
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glUniform1i(_lit.at("uClipOn"), 0);
-
-  auto drawLit = [&](const RenderBatch& batch) {
+  auto drawLit = [&](const RenderBatch& batch, bool mirrored) {
+    const Material& m = *batch.material;
+    int variant = m.texture ? TEXTURE : 0;
+    if (m.unlit) variant |= UNLIT;
+    else if (shadows && m.receiveShadows && !mirrored) variant |= SHADOW;
+    if (mirrored) variant = (variant & TEXTURE) | MIRROR | (m.unlit ? UNLIT : 0);
+    Program& program = useVariant(variant);
+    if (program.id == 0) return;
     setMaterial(batch);
-    glUniform1i(_lit.at("uUseShadow"), shadows && batch.material->receiveShadows ? 1 : 0);
-    drawBatch(batch, _lit);
+    drawBatch(batch, program);
   };
 
   if (!list.reflective.empty()) {
@@ -352,42 +390,35 @@ void GlRenderer::render() {
         }
       }
     }
-    glDepthMask(GL_FALSE);
-    for (const RenderBatch& batch : list.reflective) drawLit(batch);
-    glDepthMask(GL_TRUE);
-    const Matrix4 mirror = glm::scale(Matrix4(1.0f), Vector3(1, -1, 1));
-    glUniformMatrix4fv(_lit.at("uMirror"), 1, GL_FALSE, glm::value_ptr(mirror));
-    glUniform1i(_lit.at("uClipOn"), 1);
-    glUniform4f(_lit.at("uClip"), low.x, high.x, low.z, high.z);
+    // The mirrored objects leave their strength in the destination alpha (cleared to 0),
+    // so the surface drawn over them blends with them and stays opaque elsewhere: one
+    // pass over the lane instead of two.
+    float strength = 0.0f;
+    for (const RenderBatch& batch : list.reflective) strength = std::max(strength, batch.material->reflectivity);
+    _mirrorStrength = glm::clamp(strength, 0.0f, 1.0f);
+    _clip = glm::vec4(low.x, high.x, low.z, high.z);
     for (const RenderBatch& batch : list.opaque) {
-      if (batch.reflected) drawLit(batch);
+      if (batch.reflected) drawLit(batch, true);
     }
-    glUniformMatrix4fv(_lit.at("uMirror"), 1, GL_FALSE, glm::value_ptr(identity));
-    glUniform1i(_lit.at("uClipOn"), 0);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const RenderBatch& batch : list.reflective) {
-      setMaterial(batch);
-      glm::vec4 color = batch.material->color;
-      color.a = 1.0f - glm::clamp(batch.material->reflectivity, 0.0f, 1.0f);
-      glUniform4fv(_lit.at("uColor"), 1, glm::value_ptr(color));
-      glUniform1i(_lit.at("uUseShadow"), shadows && batch.material->receiveShadows ? 1 : 0);
-      drawBatch(batch, _lit);
-    }
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ZERO, GL_ONE);
+    for (const RenderBatch& batch : list.reflective) drawLit(batch, false);
     glDisable(GL_BLEND);
   }
 
-  for (const RenderBatch& batch : list.opaque) drawLit(batch);
+  for (const RenderBatch& batch : list.opaque) drawLit(batch, false);
 
   if (!list.transparent.empty()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const RenderBatch& batch : list.transparent) drawLit(batch);
+    for (const RenderBatch& batch : list.transparent) drawLit(batch, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  _list = nullptr;
   drawOverlay();
+  _active = nullptr;
 }
 
 void GlRenderer::drawOverlay() {
@@ -436,6 +467,8 @@ std::vector<std::uint8_t> GlRenderer::readPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * _height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The alpha channel only carried the mirror's strength: the picture is opaque.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   // GL's rows start at the bottom.
   const std::size_t row = static_cast<std::size_t>(_width) * 4;
   std::vector<std::uint8_t> line(row);

@@ -23,7 +23,8 @@ void main() {
   mat4 model = uMirror * aModel;
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // Scales are uniform (the ball's size item), so the model matrix turns normals too.
+  vNormal = mat3(model) * aNormal;
   vUv = aUv * uUvScale;
   vColor = aColor;
   vLightPos = uLightViewProj * world;
@@ -31,6 +32,9 @@ void main() {
 }
 )";
 
+// Compiled in variants by the defines HAS_TEXTURE, SHADOW, UNLIT and MIRROR: the software
+// rasterizer runs every branch of a shader for every pixel, so what a surface does not
+// need is left out of its program rather than switched off.
 inline constexpr const char* LIT_FRAGMENT = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -40,9 +44,6 @@ in vec4 vLightPos;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uHasTexture;
-uniform int uUseShadow;
-uniform int uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -56,49 +57,58 @@ uniform float uShadowStrength;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec4 uClip;
-uniform int uClipOn;
-uniform float uShadowTexel;
+uniform float uMirrorStrength;
 out vec4 fragColor;
 
+#ifdef SHADOW
 float shadowAt(vec3 n) {
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   float bias = 0.0008 + 0.0025 * slope;
-  float lit = 0.0;
-  for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(i), float(j)) * uShadowTexel, p.z - bias));
-    }
-  }
-  return lit / 9.0;
+  // One tap: the hardware compares the four nearest texels and blends them.
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
+#endif
 
 void main() {
-  if (uClipOn == 1 && (vWorld.x < uClip.x || vWorld.x > uClip.y || vWorld.z < uClip.z || vWorld.z > uClip.w || vWorld.y > 0.0)) discard;
+#ifdef MIRROR
+  // Only mirror programs discard: a discard anywhere in a program stops the early depth
+  // test that saves the software rasterizer most of its work.
+  if (vWorld.x < uClip.x || vWorld.x > uClip.y || vWorld.z < uClip.z || vWorld.z > uClip.w || vWorld.y > 0.0) discard;
+#endif
   vec4 base = uColor * vColor;
-  if (uHasTexture == 1) base *= texture(uTexture, vUv);
-  if (uUnlit == 1) {
-    fragColor = base;
-    return;
-  }
+#ifdef HAS_TEXTURE
+  base *= texture(uTexture, vUv);
+#endif
+#ifdef UNLIT
+  vec3 colour = base.rgb;
+#else
   vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uCameraPos - vWorld);
   if (dot(n, toEye) < 0.0) n = -n;
   vec3 toLight = -uLightDir;
   float diffuse = max(dot(n, toLight), 0.0);
-  float shadow = uUseShadow == 1 ? shadowAt(n) : 1.0;
-  shadow = mix(1.0, shadow, uShadowStrength);
+#ifdef SHADOW
+  float shadow = mix(1.0, shadowAt(n), uShadowStrength);
+#else
+  float shadow = 1.0;
+#endif
   vec3 halfway = normalize(toLight + toEye);
   float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow + uAmbientSky * rim + uEmission;
-  float distance = length(uCameraPos - vWorld);
-  float fog = 1.0 - exp(-uFogDensity * distance);
-  // A mirrored object fades the deeper it lies below the mirror, as in oiled wood.
-  if (uClipOn == 1) lit *= 0.8 * exp(vWorld.y * 1.1);
-  fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), base.a);
+  float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - vWorld));
+  vec3 colour = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));
+#endif
+#ifdef MIRROR
+  // A mirrored object fades the deeper it lies below the mirror, as in oiled wood. Its
+  // alpha tells the mirror surface drawn over it how much of it shows.
+  fragColor = vec4(colour * 0.85 * exp(vWorld.y * 1.1), uMirrorStrength);
+#else
+  fragColor = vec4(colour, base.a);
+#endif
 }
 )";
 

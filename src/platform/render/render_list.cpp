@@ -53,6 +53,11 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
       batch.reflected = batch.reflected || renderer->reflected;
     }
   }
+  // Small things first, the room last: most of the room is hidden behind the lane, the
+  // pins and the ball, and the depth test then skips shading it.
+  auto size = [](const RenderBatch& batch) { return glm::length(batch.mesh->boundsMax() - batch.mesh->boundsMin()); };
+  std::stable_sort(list.opaque.begin(), list.opaque.end(),
+                   [&](const RenderBatch& a, const RenderBatch& b) { return size(a) < size(b); });
   std::stable_sort(seeThrough.begin(), seeThrough.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [distance, batch] : seeThrough) list.transparent.push_back(std::move(batch));

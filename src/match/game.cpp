@@ -198,7 +198,12 @@ void Game::startBall() {
 
 void Game::onBallThrown() {
   hideItemBox();
+  stopAlertTimer();
   setLookSubcam(true);
+}
+
+void Game::stopAlertTimer() {
+  if (_parts.multiTimer != nullptr) _parts.multiTimer->stopCheck();
 }
 
 void Game::hideItemBox() {

@@ -85,6 +85,8 @@ class Game : public Component, public MatchBallEvents {
   void showTiltTutorial();
   void startBall();
   void hideItemBox();
+  /// Stops the versus turn timer (the ball was thrown in time).
+  void stopAlertTimer();
   bool isItemUseable() const;
   void changedBall(int index);
   void changedEnemyBall(int index);

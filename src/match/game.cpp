@@ -45,14 +45,12 @@ void Game::onDestroy() {
 }
 
 void Game::onEnable() {
-  _ballListener = PlayerInfo::Instance().ballDelegate.add([this](int index) { changedBall(index); });
-  _enemyBallListener = GameManager::Instance().enemyBallChange.add([this](int index) { changedEnemyBall(index); });
+  linkProcessParts();
   if (_parts.ball != nullptr) _parts.ball->setEvents(this);
 }
 
 void Game::onDisable() {
-  PlayerInfo::Instance().ballDelegate.remove(_ballListener);
-  GameManager::Instance().enemyBallChange.remove(_enemyBallListener);
+  unlinkProcessParts();
   if (_parts.ball != nullptr) _parts.ball->setEvents(nullptr);
 }
 

@@ -7,6 +7,7 @@
 // timer, popups, lane items) only through the narrow interfaces of match_*.h.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "platform/core/delegate.h"
 #include "platform/scene/component.h"
 #include "profile/game_manager.h"
+#include "services/adapter_match.h"
+
+class AdapterMatch;
+class InputManager;
 
 /// The scene parts a match drives. Scene builders fill it; absent optional parts
 /// (turn timer, cameras, lane items) are null and their steps are skipped.
@@ -171,6 +176,8 @@ class Game : public Component, public MatchBallEvents {
   ScoreList& throwerScores();
   int combinedPinBitmask() const;
   void endMatch();
+  void linkProcessParts();
+  void unlinkProcessParts();
 
   MatchParts _parts;
   ScoreList _myScore;
@@ -186,4 +193,9 @@ class Game : public Component, public MatchBallEvents {
   int _itemFlags = 0;  ///< items on for this ball, as the snapshot stores them
   Delegate<int>::Id _ballListener = 0;
   Delegate<int>::Id _enemyBallListener = 0;
+  Delegate<bool>::Id _soundListener = 0;
+  int _touchListener = 0;
+  int _keyListener = 0;
+  InputManager* _input = nullptr;
+  std::unique_ptr<AdapterMatch> _adapterLink;
 };

@@ -212,6 +212,7 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   MeshRenderer* renderer = pin.getComponent<MeshRenderer>();
   if (renderer == nullptr) renderer = &pin.addComponent<MeshRenderer>();
   renderer->mesh = std::move(mesh);
+  renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
   renderer->material = PinArt::material();
   renderer->reflected = true;
 }

@@ -7,14 +7,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "content/lane/lane_builder.h"
 #include "content/lane/lane_dimensions.h"
 #include "content/lane/lane_physics.h"
 #include "content/lane/rack_builder.h"
+#include "lane/pin_rack_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
@@ -36,18 +36,7 @@ struct Setup {
 constexpr Setup kTenPins{false, 100, 95.0f};
 constexpr Setup kHundredPins{true, 150, 78.0f};
 
-// The bodies both worlds hold: a floor under the pins, the pins, the ball.
-void buildScene(Scene& scene, const Setup& setup) {
-  GameObject& floor = scene.createObject("Ground");
-  floor.setLayer(Layers::GROUND);
-  floor.transform().setPosition(Vector3(0.0f, -0.5f, 90.0f));
-  floor.addComponent<BoxCollider>(Vector3(LaneDimensions::BONUS_LANE_WIDTH, 1.0f, 60.0f))
-      .setMaterial(LanePhysics::DECK_MATERIAL);
-  if (setup.field) {
-    RackBuilder::buildHundredPinField(scene);
-  } else {
-    RackBuilder::buildTenPinRack(scene);
-  }
+void addBall(Scene& scene, const Setup& setup) {
   GameObject& ball = scene.createObject("Ball");
   ball.setLayer(Layers::BALL);
   ball.transform().setPosition(Vector3(0.3f, LaneDimensions::BALL_REST_Y, setup.ballZ));
@@ -58,24 +47,51 @@ void buildScene(Scene& scene, const Setup& setup) {
   ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS);
 }
 
-void BM_WrapperStep(benchmark::State& state, Setup setup) {
+// The bodies both worlds hold: a floor under the pins, the pins, the ball.
+void buildBareScene(Scene& scene, const Setup& setup) {
+  GameObject& floor = scene.createObject("Ground");
+  floor.setLayer(Layers::GROUND);
+  floor.transform().setPosition(Vector3(0.0f, -0.5f, 90.0f));
+  floor.addComponent<BoxCollider>(Vector3(LaneDimensions::BONUS_LANE_WIDTH, 1.0f, 60.0f))
+      .setMaterial(LanePhysics::DECK_MATERIAL);
+  if (setup.field) {
+    RackBuilder::buildHundredPinField(scene);
+  } else {
+    RackBuilder::buildTenPinRack(scene);
+  }
+  addBall(scene, setup);
+}
+
+// What a match pays: the whole lane (gutters, deck, pit, walls, finish line, rack
+// volumes) and the pins with their rack behaviour, sounds and contact handling.
+void buildLaneScene(Scene& scene, const Setup& setup) {
+  LaneBuildDef def;
+  def.bonus = setup.field;
+  LaneBuilder::build(scene, def);
+  if (setup.field) {
+    PinRackBuilder::createHundredPinField(scene);
+  } else {
+    PinRackBuilder::createTenPinRack(scene);
+  }
+  addBall(scene, setup);
+}
+
+void timeWrapper(benchmark::State& state, const Setup& setup, void (*build)(Scene&, const Setup&)) {
   for (auto _ : state) {
     Engine engine;
     PhysicsWorld world;
     LanePhysics::configureWorld(world);
-    buildScene(engine.activeScene(), setup);
+    build(engine.activeScene(), setup);
     world.syncScene();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < setup.steps; ++i) world.fixedStep(kStep);
     const auto end = std::chrono::steady_clock::now();
-    if (std::getenv("BENCH_DEBUG")) {
-      int awake = 0;
-      for (RigidBody* b : engine.activeScene().findComponents<RigidBody>()) awake += b->isSleeping() ? 0 : 1;
-      std::printf("wrapper: %d awake, ball z %.2f\n", awake, engine.activeScene().find("Ball")->transform().position().z);
-    }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
   }
 }
+
+void BM_WrapperStep(benchmark::State& state, Setup setup) { timeWrapper(state, setup, buildBareScene); }
+void BM_LaneSceneStep(benchmark::State& state, Setup setup) { timeWrapper(state, setup, buildLaneScene); }
 
 // The same bodies made by hand in a plain Bullet world, from the scene's own colliders.
 struct BareWorld {
@@ -151,16 +167,11 @@ struct BareWorld {
 void BM_BareBulletStep(benchmark::State& state, Setup setup) {
   for (auto _ : state) {
     Engine engine;  // the scene only supplies the bodies' shapes; no PhysicsWorld runs
-    buildScene(engine.activeScene(), setup);
+    buildBareScene(engine.activeScene(), setup);
     BareWorld bare(engine.activeScene());
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < setup.steps; ++i) bare.world.stepSimulation(kStep, 4, 0.005f);
     const auto end = std::chrono::steady_clock::now();
-    if (std::getenv("BENCH_DEBUG")) {
-      int moved = 0;
-      for (auto& b : bare.bodies) moved += b->getActivationState() != ISLAND_SLEEPING ? 1 : 0;
-      std::printf("bare: %d awake, ball z %.2f\n", moved, bare.bodies.back()->getWorldTransform().getOrigin().z());
-    }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
   }
 }
@@ -169,7 +180,13 @@ void BM_BareBulletStep(benchmark::State& state, Setup setup) {
 
 BENCHMARK_CAPTURE(BM_WrapperStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareBulletStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LaneSceneStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WrapperStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareBulletStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_LaneSceneStep, hundred_pins, kHundredPins)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

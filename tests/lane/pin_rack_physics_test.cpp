@@ -215,6 +215,11 @@ TEST(PinRackPhysicsTest, GutterCatchesTheBallUnlessTheBlockerIsOn) {
     GameObject& ball = lane.rollBall(2.6f, 10.0f);
     ball.getComponent<RigidBody>()->setVelocity(Vector3(1.0f, 0.0f, 20.0f));
     lane.run(1.5);
+    if (blocker) {  // and on along the deck, where the ground has ended
+      ball.transform().setPosition(Vector3(3.4f, LaneDimensions::BALL_REST_Y, 101.0f));
+      ball.getComponent<RigidBody>()->setVelocity(Vector3(0.0f, 0.0f, 2.0f));
+      lane.run(0.5);
+    }
     const float y = ball.transform().position().y;
     if (blocker) {
       EXPECT_NEAR(y, LaneDimensions::BALL_REST_Y, 0.05f);  // rolls on the widened bed

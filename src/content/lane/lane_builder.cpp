@@ -104,6 +104,15 @@ LaneObjects build(Scene& scene, const LaneBuildDef& def) {
                                                    Vector3(x, kRailHeight * 0.5f, (groundStart + deckEnd) * 0.5f));
     rail.setMaterial(LanePhysics::GUTTER_MATERIAL);
   }
+  // Beside the pin deck the ground ends: the blocker covers the gutters there too.
+  if (!def.bonus) {
+    for (int side = -1; side <= 1; side += 2) {
+      const float x = (half + GUTTER_WIDTH * 0.5f) * static_cast<float>(side);
+      auto& cover = blocker.addComponent<BoxCollider>(Vector3(GUTTER_WIDTH, GROUND_HEIGHT, deckEnd - deckStart),
+                                                      Vector3(x, -GROUND_HEIGHT * 0.5f, (deckStart + deckEnd) * 0.5f));
+      cover.setMaterial(LanePhysics::DECK_MATERIAL);
+    }
+  }
   blocker.setActive(false);
   out.gutterBlocker = &blocker;
 

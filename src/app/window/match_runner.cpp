@@ -18,6 +18,8 @@
 #include "profile/player_info.h"
 #include "window/camera_bridge.h"
 #include "window/look_sync.h"
+#include "window/room_sync.h"
+#include "match/match_stage_builder.h"
 #include "lane/move_ball.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
@@ -57,6 +59,12 @@ void MatchRunner::build(Scene& scene) {
   dressing.laneType = wide ? 5 : (_options.laneType >= 0 ? _options.laneType : layout);
   dressing.ballType = _options.ballType >= 0 ? _options.ballType : PlayerInfo::Instance().equipBall();
   ArtDressing::dressScene(scene, dressing);
+  // Matches whose builder chooses the room (every mode but a stage without stage
+  // content) are dressed again once it has.
+  MatchStageBuilder* builder = _match->game != nullptr ? _match->game->parts().mapTools : nullptr;
+  if (builder != nullptr && (_options.mode != 0 || _match->ownStageBuilder == nullptr)) {
+    scene.createObject("RoomSync").addComponent<RoomSync>(*builder, dressing);
+  }
   LaneCameras& cameras = LaneCameras::install(scene);
   if (_match->cameras != nullptr) {
     if (cameras.camMove != nullptr) cameras.camMove->showsNotice = false;

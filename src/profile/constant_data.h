@@ -55,3 +55,15 @@ constexpr int BG_BONUS1 = 5;
 constexpr int LANE_BONUS1 = 5;
 
 }  // namespace ConstantData
+
+/// What a stage or bonus stage pays per grade.
+enum class RewardType {
+  ITEM_SIZE_UP = 0,
+  ITEM_NO_GUTTER = 1,
+  ITEM_BONUS_PIN = 2,
+  ITEM_TWIN_BALL = 3,
+  ITEM_GHOST_BALL = 4,
+  RES_DIAMOND = 5,
+  VIP_SALE = 6,
+  VIP_BONUS = 7,
+};

@@ -13,6 +13,7 @@
 
 #include "platform/core/delegate.h"
 #include "platform/core/math.h"
+#include "profile/constant_data.h"
 
 class GameManager {
  public:
@@ -39,6 +40,11 @@ class GameManager {
   int stageReward2 = 0;
   int stageReward3 = 0;
   int stageRewardPerfect = 0;
+  int bonusRewardChip = 0;  ///< a bonus stage's chip figure; read by no screen
+  RewardType bonusRewardType1 = RewardType::ITEM_SIZE_UP;
+  RewardType bonusRewardType2 = RewardType::ITEM_SIZE_UP;
+  RewardType bonusRewardType3 = RewardType::ITEM_SIZE_UP;
+  RewardType bonusRewardTypePerfect = RewardType::ITEM_SIZE_UP;
   int continueCount = 0;
   int isWin = 0;
 

@@ -67,3 +67,32 @@ TEST(WindowMatch, DragDownAndFlickUpWithTheMouseThrowsTheBall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowMatch, AFinishedStageStartsTheNextOne) {
+  PlayerInfo::Instance().resetToFresh();
+  Engine engine;
+  AppOptions options;
+  options.stage = 1;
+  options.autoplay = true;
+  MatchRunner runner(engine, nullptr, options);
+  runner.start();
+  Game* first = runner.match()->game;
+  ASSERT_NE(first, nullptr);
+  bool ended = false;
+  first->matchEnded.add([&](const std::string&) { ended = true; });
+  const long long frames = engine.runUntil(
+      [&] {
+        runner.update();
+        return runner.stage() == 2;
+      },
+      60LL * 60 * 20);
+  EXPECT_TRUE(ended);
+  ASSERT_EQ(runner.stage(), 2) << "after " << frames << " frames";
+  engine.runFrame();  // the scene change happens at the end of a frame
+  EXPECT_EQ(PlayerInfo::Instance().level, 2);
+  EXPECT_NE(runner.match()->game, nullptr);
+}
+
+}  // namespace

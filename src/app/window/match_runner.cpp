@@ -18,6 +18,10 @@
 #include "profile/player_info.h"
 #include "window/camera_bridge.h"
 #include "window/look_sync.h"
+#include "window/room_sync.h"
+#include "window/obstacle_dressing.h"
+#include "stage/map_tools.h"
+#include "match/match_stage_builder.h"
 #include "lane/move_ball.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
@@ -42,8 +46,14 @@ void MatchRunner::build(Scene& scene) {
   manager.isBonusStage = _options.bonus && _options.mode == 0;
   PlayerInfo::Instance().level = _stage;
 
+  // The stage builder reads the stage's map and frame files: background, lane, frames,
+  // targets and each frame's obstacles.
+  MapTools& map = MapTools::createInScene(scene);
   PhysicsMatchOptions options;
+  options.stageBuilder = &map;
   _match = std::make_unique<PhysicsMatch>(buildPhysicsMatchScene(scene, options));
+  map.setGame(_match->game);
+  scene.createObject("ObstacleDressing").addComponent<ObstacleDressing>();
   // The player throws by hand in the window; screenshots and --autoplay let the
   // computer's aim play.
   if (!_options.autoplay) {
@@ -57,6 +67,9 @@ void MatchRunner::build(Scene& scene) {
   dressing.laneType = wide ? 5 : (_options.laneType >= 0 ? _options.laneType : layout);
   dressing.ballType = _options.ballType >= 0 ? _options.ballType : PlayerInfo::Instance().equipBall();
   ArtDressing::dressScene(scene, dressing);
+  // Matches whose builder chooses the room (every mode but a stage without stage
+  // content) are dressed again once it has.
+  if (_options.bgType < 0 && _options.laneType < 0) scene.createObject("RoomSync").addComponent<RoomSync>(map, dressing);
   LaneCameras& cameras = LaneCameras::install(scene);
   if (_match->cameras != nullptr) {
     if (cameras.camMove != nullptr) cameras.camMove->showsNotice = false;

@@ -109,9 +109,31 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   }();
   const float pitch = BackgroundArt::lanePitch(width) * 0.5f + BackgroundArt::lanePitch(LD::LANE_WIDTH) * 0.5f;
   // The neighbours' wood is not a mirror (their pins are far and small) and has no shadows.
-  auto neighbourWood = std::make_shared<Material>(*LaneArt::woodMaterial(room.neighbourLaneType));
-  neighbourWood->reflectivity = 0.0f;
-  neighbourWood->receiveShadows = false;
+  // The neighbours' lanes never move and are seen from afar: their light is worked out
+  // here, once, and they are drawn unlit (no mirror, no shadows), which keeps them cheap.
+  const RoomLight& L = room.light;
+  const Vector3 toLight = -glm::normalize(Vector3(L.direction));
+  auto litBy = [&](const Vector3& normal, float specular) {
+    const float diffuse = std::max(glm::dot(normal, toLight), 0.0f);
+    const glm::vec3 ambient = glm::mix(L.ambientGround, L.ambientSky, normal.y * 0.5f + 0.5f);
+    return ambient + L.color * L.intensity * (diffuse + specular);
+  };
+  auto prelit = [&](const std::shared_ptr<Material>& source, float specular) {
+    auto m = std::make_shared<Material>(*source);
+    m->reflectivity = 0.0f;
+    m->receiveShadows = false;
+    m->unlit = true;
+    m->color = glm::vec4(glm::vec3(source->color) * litBy(Vector3(0, 1, 0), specular), source->color.a);
+    return m;
+  };
+  const auto neighbourWood = prelit(LaneArt::woodMaterial(room.neighbourLaneType), 0.12f);
+  const auto neighbourPaint = prelit(LaneArt::paintMaterial(), 0.0f);
+  const auto neighbourMetal = prelit(LaneArt::metalMaterial(), 0.1f);
+  auto pinMesh = std::make_shared<Mesh>(*PinArt::farMesh());
+  for (Vertex& v : pinMesh->vertices) v.color = glm::vec4(glm::vec3(v.color) * litBy(glm::normalize(v.normal), 0.0f), v.color.a);
+  auto pinMaterial = std::make_shared<Material>();
+  pinMaterial->unlit = true;
+  std::shared_ptr<const Mesh> neighbourPin = std::move(pinMesh);
   for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * (pitch + BackgroundArt::lanePitch(LD::LANE_WIDTH) * static_cast<float>(n - 1));
@@ -119,13 +141,13 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
       lane.transform().setLocalPosition(Vector3(x, 0, 0));
       lane.addComponent<MeshRenderer>(neighbourBed, neighbourWood).castShadows = false;
       lane.addComponent<MeshRenderer>(neighbourDeck, neighbourWood).castShadows = false;
-      lane.addComponent<MeshRenderer>(neighbourMarks, LaneArt::paintMaterial()).castShadows = false;
-      lane.addComponent<MeshRenderer>(neighbourGutters, LaneArt::metalMaterial()).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourMarks, neighbourPaint).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourGutters, neighbourMetal).castShadows = false;
       for (int pin = 1; pin <= 10; ++pin) {
         const LD::PinSpot spot = LD::pinSpot(pin);
         GameObject& p = scene.createObject("NeighbourPin", &lane.transform());
         p.transform().setLocalPosition(Vector3(spot.x, 0, LD::HEAD_PIN_Z + spot.z));
-        p.addComponent<MeshRenderer>(PinArt::farMesh(), PinArt::material()).castShadows = false;
+        p.addComponent<MeshRenderer>(neighbourPin, pinMaterial).castShadows = false;
       }
     }
   }
@@ -212,6 +234,7 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   MeshRenderer* renderer = pin.getComponent<MeshRenderer>();
   if (renderer == nullptr) renderer = &pin.addComponent<MeshRenderer>();
   renderer->mesh = std::move(mesh);
+  renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
   renderer->material = PinArt::material();
   renderer->reflected = true;
 }

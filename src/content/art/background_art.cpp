@@ -93,8 +93,22 @@ std::shared_ptr<const Texture> maskingTexture(int bgType) {
         const float wave = std::sin(u * 9.0f) * 0.08f;
         const float stripe = std::abs(v - 0.55f - wave) < 0.05f || std::abs(v - 0.7f - wave) < 0.025f ? 1.0f : 0.0f;
         glm::vec3 c = glm::mix(glm::vec3(0.62f, 0.06f, 0.06f), glm::vec3(0.98f, 0.9f, 0.72f), stripe);
+        // A row of painted pins: t runs from a pin's base (0) to its crown (1).
         const float pinU = std::fmod(u * 10.0f, 1.0f);
-        if (v < 0.4f && v > 0.1f && std::abs(pinU - 0.5f) < 0.06f + 0.05f * std::sin(v * 12.0f)) c = glm::vec3(0.98f);
+        const float t = (0.42f - v) / 0.34f;
+        if (t > 0.0f && t < 1.0f) {
+          const float knots[][2] = {{0.0f, 0.45f}, {0.3f, 1.0f}, {0.68f, 0.4f}, {0.85f, 0.55f}, {1.0f, 0.0f}};
+          float r = 0.0f;
+          for (int k = 0; k < 4; ++k) {
+            if (t >= knots[k][0] && t <= knots[k + 1][0]) {
+              r = glm::mix(knots[k][1], knots[k + 1][1], (t - knots[k][0]) / (knots[k + 1][0] - knots[k][0]));
+            }
+          }
+          if (std::abs(pinU - 0.5f) < 0.17f * r) {
+            const bool stripe = (t > 0.6f && t < 0.64f) || (t > 0.68f && t < 0.72f);
+            c = stripe ? glm::vec3(0.8f, 0.05f, 0.05f) : glm::vec3(0.98f);
+          }
+        }
         return c;
       });
     case 1:  // neon: black with glowing zig-zags

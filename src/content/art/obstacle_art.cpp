@@ -2,6 +2,8 @@
 #include "content/art/obstacle_art.h"
 
 #include <array>
+#include <map>
+#include <tuple>
 #include <cmath>
 
 #include "content/art/mesh_builder.h"
@@ -162,6 +164,101 @@ std::shared_ptr<Material> speedMaterial() {
   }();
   return m;
 }
+
+namespace {
+
+Mesh wedge(const Vector3& size, const glm::vec4& a, const glm::vec4& b, int stripes) {
+  // The ramp's top rises from height 0 at -z to size.y at +z, centred on the origin.
+  Mesh mesh;
+  const float hx = size.x * 0.5f, hy = size.y * 0.5f, hz = size.z * 0.5f;
+  const Vector3 slope = glm::normalize(Vector3(0, size.z, -size.y));
+  for (int s = 0; s < stripes; ++s) {
+    const float x0 = -hx + size.x * static_cast<float>(s) / stripes, x1 = -hx + size.x * static_cast<float>(s + 1) / stripes;
+    const glm::vec4 c = s % 2 ? b : a;
+    Mesh face;
+    face.vertices = {{{x0, -hy, -hz}, slope, {0, 0}, c}, {{x1, -hy, -hz}, slope, {1, 0}, c},
+                     {{x1, hy, hz}, slope, {1, 1}, c}, {{x0, hy, hz}, slope, {0, 1}, c}};
+    face.indices = {0, 1, 2, 0, 2, 3};
+    mesh.append(face);
+  }
+  const glm::vec4 side = a * 0.7f;
+  for (float sx : {-1.0f, 1.0f}) {
+    Mesh cheek;
+    cheek.vertices = {{{sx * hx, -hy, -hz}, {sx, 0, 0}, {0, 0}, side}, {{sx * hx, -hy, hz}, {sx, 0, 0}, {1, 0}, side},
+                      {{sx * hx, hy, hz}, {sx, 0, 0}, {1, 1}, side}};
+    cheek.indices = {0, 1, 2};
+    mesh.append(cheek);
+  }
+  Mesh back = MeshBuilder::wall(-hx, hx, -hy, hy, 0.0f, side, side);
+  mesh.append(back, glm::translate(Matrix4(1.0f), Vector3(0, 0, hz)));
+  return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> partMesh(PartShape shape, PartStyle style, const Vector3& size, const glm::vec3& colour) {
+  using Key = std::tuple<int, int, int, int, int, int, int, int>;
+  static std::map<Key, std::shared_ptr<const Mesh>> cache;
+  auto q = [](float v) { return static_cast<int>(std::lround(v * 1000.0f)); };
+  const Key key{static_cast<int>(shape), static_cast<int>(style), q(size.x), q(size.y), q(size.z), q(colour.r), q(colour.g), q(colour.b)};
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+
+  const glm::vec4 c(colour, 1.0f);
+  const glm::vec4 dark(colour * 0.35f, 1.0f);
+  Mesh mesh;
+  switch (shape) {
+    case PartShape::WEDGE:
+      mesh = wedge(size, c, style == PartStyle::HAZARD ? kBlack : c * 0.9f, style == PartStyle::HAZARD ? 8 : 1);
+      break;
+    case PartShape::CYLINDER: {
+      const float r = size.x * 0.5f, h = size.y;
+      std::vector<ProfilePoint> profile{{-h * 0.5f, 0.0f, dark}, {-h * 0.5f, r * 1.08f, dark}, {-h * 0.5f + 0.08f, r * 1.08f, dark}};
+      const int bands = style == PartStyle::BANDS ? 5 : 1;
+      for (int b = 0; b < bands; ++b) {
+        const float y0 = -h * 0.5f + 0.08f + (h - 0.16f) * static_cast<float>(b) / bands;
+        const float y1 = -h * 0.5f + 0.08f + (h - 0.16f) * static_cast<float>(b + 1) / bands;
+        const glm::vec4 band = b % 2 ? kWhite : c;
+        profile.push_back({y0, r, band});
+        profile.push_back({y1, r, band});
+      }
+      profile.push_back({h * 0.5f - 0.08f, r * 1.08f, dark});
+      profile.push_back({h * 0.5f, r * 1.08f, dark});
+      profile.push_back({h * 0.5f, 0.0f, dark});
+      mesh = MeshBuilder::lathe(profile, 18);
+      break;
+    }
+    default: {
+      if (style == PartStyle::SLATS) {
+        const int slats = std::max(2, static_cast<int>(size.y / 0.27f));
+        for (int i = 0; i < slats; ++i) {
+          const float h = size.y / slats;
+          mesh.append(MeshBuilder::box(Vector3(0, -size.y * 0.5f + h * (static_cast<float>(i) + 0.5f), 0),
+                                       Vector3(size.x, h, size.z), i % 2 ? c : c * 0.8f));
+        }
+      } else {
+        mesh = MeshBuilder::box(Vector3(0.0f), size, c);
+        // A darker foot so parts sit on the lane rather than float on it.
+        for (Vertex& v : mesh.vertices) {
+          if (v.position.y < 0.0f && v.normal.y <= 0.0f) v.color = glm::mix(c, dark, 0.5f);
+        }
+      }
+      if (style == PartStyle::CHEVRONS) {
+        for (float z = -size.z * 0.5f + 0.3f; z < size.z * 0.5f - 0.5f; z += 0.7f) {
+          const float w = size.x * 0.4f;
+          mesh.append(MeshBuilder::flatPolygon({{-w, z}, {0.0f, z + 0.45f}, {w, z}, {w, z + 0.2f}, {0.0f, z + 0.65f}, {-w, z + 0.2f}},
+                                               size.y * 0.5f + 0.004f, glm::vec4(0.9f, 1.0f, 1.0f, 1)));
+        }
+      }
+      break;
+    }
+  }
+  auto shared = std::make_shared<const Mesh>(std::move(mesh));
+  cache.emplace(key, shared);
+  return shared;
+}
+
+std::shared_ptr<Material> partMaterial(PartStyle style) { return style == PartStyle::CHEVRONS ? speedMaterial() : material(); }
 
 void dress(GameObject& body, int type) {
   auto shape = mesh(type);

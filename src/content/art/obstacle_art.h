@@ -25,6 +25,19 @@ std::shared_ptr<Material> material();
 /// The glowing pads that speed the ball up.
 std::shared_ptr<Material> speedMaterial();
 
+/// The parts stage obstacles are built of, drawn to their exact collider sizes.
+enum class PartShape { BOX, CYLINDER, WEDGE };
+/// How a part is painted: plainly, with hazard stripes (ramps), in bands (pillars), as a
+/// glowing chevron pad (speed pads) or in slats (shutter panels).
+enum class PartStyle { PLAIN, HAZARD, BANDS, CHEVRONS, SLATS };
+
+/// A part of `size` (full width, height, length; centred on its origin, a wedge rising
+/// toward +z), coloured `colour`; shared between parts that look alike, so a ladder's
+/// rungs or a spinner's arms are one instanced draw.
+std::shared_ptr<const Mesh> partMesh(PartShape shape, PartStyle style, const Vector3& size, const glm::vec3& colour);
+/// The material of a part of `style`.
+std::shared_ptr<Material> partMaterial(PartStyle style);
+
 /// Puts the look of type `type` on an obstacle's body (and on `shutters` parts).
 void dress(GameObject& body, int type);
 void dressShutter(GameObject& shutterPart);

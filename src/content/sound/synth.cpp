@@ -26,13 +26,19 @@ void Synth::strike(float at, const std::vector<float>& frequencies, const std::v
   const std::size_t start = index(at);
   const float longest = *std::max_element(decays.begin(), decays.end());
   const std::size_t end = std::min(_samples.size(), start + static_cast<std::size_t>(longest * 6.0f * RATE));
-  for (std::size_t i = start; i < end; ++i) {
-    const float t = static_cast<float>(i - start) / RATE;
-    float v = 0.0f;
-    for (std::size_t p = 0; p < frequencies.size(); ++p) {
-      v += std::sin(TWO_PI * frequencies[p] * t) * std::exp(-t / decays[p]) / static_cast<float>(p + 1);
+  // Each partial is a phasor turned a fixed angle per sample and shrunk a fixed factor:
+  // no sine or exponential per sample, which keeps start-up quick.
+  for (std::size_t p = 0; p < frequencies.size(); ++p) {
+    const double step = TWO_PI * frequencies[p] / RATE;
+    const double turnC = std::cos(step), turnS = std::sin(step);
+    const double shrink = std::exp(-1.0 / (decays[p] * RATE));
+    double re = 0.0, im = gain / static_cast<double>(p + 1);
+    for (std::size_t i = start; i < end; ++i) {
+      _samples[i] += static_cast<float>(re);
+      const double nextRe = re * turnC - im * turnS;
+      im = (re * turnS + im * turnC) * shrink;
+      re = nextRe * shrink;
     }
-    _samples[i] += v * gain;
   }
 }
 
@@ -52,14 +58,24 @@ void Synth::note(float at, float length, float frequency, int shape, float gain,
   const std::size_t start = index(at);
   const std::size_t end = std::min(_samples.size(), start + index(length + release));
   float phase = 0.0f, smooth = 0.0f;
+  const double step = TWO_PI * frequency / RATE;
+  const double turnC = std::cos(step), turnS = std::sin(step);
+  double re = 1.0, im = 0.0;  // a turning phasor for the sine: no sine per sample
   for (std::size_t i = start; i < end; ++i) {
     const float t = static_cast<float>(i - start) / RATE;
     phase += frequency / RATE;
     phase -= std::floor(phase);
     float v = 0.0f;
-    if (shape == 0) v = std::sin(TWO_PI * phase);
-    else if (shape == 1) v = 2.0f * phase - 1.0f;
-    else v = phase < 0.5f ? 0.6f : -0.6f;
+    if (shape == 0) {
+      v = static_cast<float>(im);
+      const double nextRe = re * turnC - im * turnS;
+      im = re * turnS + im * turnC;
+      re = nextRe;
+    } else if (shape == 1) {
+      v = 2.0f * phase - 1.0f;
+    } else {
+      v = phase < 0.5f ? 0.6f : -0.6f;
+    }
     if (shape != 0) {
       smooth += (v - smooth) * 0.25f;  // take the edge off the harmonics
       v = smooth;

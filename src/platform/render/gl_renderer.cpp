@@ -111,6 +111,8 @@ bool GlRenderer::initialize() {
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, SHADOW_MAP_WIDTH, SHADOW_MAP_HEIGHT, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
+  // Linear: the comparison blends the four nearest texels, so shadow edges are soft
+  // rather than stepped.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

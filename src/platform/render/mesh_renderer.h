@@ -18,4 +18,7 @@ class MeshRenderer : public Component {
   bool castShadows = true;
   /// Shows mirrored in reflective surfaces (pins and balls on the polished lane).
   bool reflected = false;
+  /// A lighter mesh drawn instead beyond `farDistance` from the camera (null: none).
+  std::shared_ptr<const Mesh> farMesh;
+  float farDistance = 30.0f;
 };

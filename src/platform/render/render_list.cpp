@@ -41,11 +41,13 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
         continue;
       }
       auto& target = renderer->material->reflectivity > 0.0f ? list.reflective : list.opaque;
-      const auto key = std::make_pair(renderer->mesh.get(), static_cast<const Material*>(renderer->material.get()));
+      const bool far = renderer->farMesh && glm::length(Vector3(model[3]) - eye) > renderer->farDistance;
+      const std::shared_ptr<const Mesh>& mesh = far ? renderer->farMesh : renderer->mesh;
+      const auto key = std::make_pair(mesh.get(), static_cast<const Material*>(renderer->material.get()));
       auto found = batchOf.find(key);
       if (found == batchOf.end()) {
         found = batchOf.emplace(key, target.size()).first;
-        target.push_back(RenderBatch{renderer->mesh.get(), renderer->mesh, renderer->material.get(), {}, false, false});
+        target.push_back(RenderBatch{mesh.get(), mesh, renderer->material.get(), {}, false, false});
       }
       RenderBatch& batch = target[found->second];
       batch.models.push_back(model);

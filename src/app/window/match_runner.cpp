@@ -26,9 +26,14 @@
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 
+namespace {
+/// The stage a player meets next: the one after the last cleared stage.
+int nextStageOfProfile() { return std::clamp(PlayerInfo::Instance().clearLevel() + 1, 1, ConstantData::MAX_STAGE); }
+}  // namespace
+
 MatchRunner::MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options)
     : _engine(engine), _input(input), _options(options) {
-  _stage = options.stage > 0 ? options.stage : std::max(PlayerInfo::Instance().level, 1);
+  _stage = options.stage > 0 ? options.stage : nextStageOfProfile();
 }
 
 MatchRunner::~MatchRunner() { _match.reset(); }

@@ -19,6 +19,7 @@
 #include "platform/scene/engine.h"
 #include "platform/window/png_writer.h"
 #include "platform/window/sdl_window.h"
+#include "profile/player_info.h"
 #include "sound/sound_manager.h"
 #include "window/match_runner.h"
 #include "window/score_overlay.h"
@@ -72,6 +73,10 @@ int WindowApp::run() {
     return 1;
   }
   if (_options.seedGiven) Random::global().seed(_options.seed);
+  // The player's profile, as the game loads it at start-up; the sound follows its setting.
+  PlayerInfo& profile = PlayerInfo::Instance();
+  profile.load();
+  profile.muteHook = [](bool muted) { SoundManager::SetMute(muted); };
 
   SdlWindow window;
   WindowOptions windowOptions;
@@ -97,6 +102,7 @@ int WindowApp::run() {
     if (!screenshot && audio.open()) AudioDevice::install(&audio);
     else if (!screenshot) Log::warning("bowling: " + audio.error() + "; playing without sound");
     GameSounds::registerAll();
+    SoundManager::SetMute(!profile.isSound());
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();

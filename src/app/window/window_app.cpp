@@ -102,12 +102,12 @@ int WindowApp::run() {
     if (!screenshot && audio.open()) AudioDevice::install(&audio);
     else if (!screenshot) Log::warning("bowling: " + audio.error() + "; playing without sound");
     GameSounds::registerAll();
-    SoundManager::SetMute(!profile.isSound());
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();
     else clock = std::make_unique<RealClock>();
     Engine engine(std::move(clock));
+    SoundManager::SetMute(!profile.isSound());
     SdlInputSource input;
     input.setScreenSize(static_cast<float>(_options.width), static_cast<float>(_options.height));
     engine.addSystem(input);

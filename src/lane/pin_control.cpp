@@ -96,7 +96,9 @@ void PinControl::resetPin() {
   recordDefaults();
   for (std::size_t i = 0; i < _pins.size(); ++i) {
     _pins[i]->gameObject().setActive(true);
-    _pins[i]->reset(_defaultPosition[i]);
+    const float dx = _setter.range(-PIN_SET_TOLERANCE, PIN_SET_TOLERANCE);
+    const float dz = _setter.range(-PIN_SET_TOLERANCE, PIN_SET_TOLERANCE);
+    _pins[i]->reset(_defaultPosition[i] + Vector3(dx, 0.0f, dz));
   }
 }
 

@@ -89,7 +89,7 @@ TEST(PinRackPhysicsTest, PinSoundsAndFirstContactTimes) {
   EXPECT_LE(lane.audio.count(PinSounds::GROUND), 10);
   // Each pin that was hit remembers when: the head pin first, the back row later.
   EXPECT_GT(lane.pin(1).delayTime(), 0.0f);
-  EXPECT_GT(lane.pin(10).delayTime(), lane.pin(1).delayTime());
+  EXPECT_GT(lane.pin(9).delayTime(), lane.pin(1).delayTime());
   EXPECT_LT(lane.pin(1).delayTime(), 1.0f);
   // The ball entered the rack area about 0.45 s after it was rolled from z 88: the times
   // are measured from then, not from the scene's start.

@@ -98,7 +98,10 @@ void PinControl::resetPin() {
     _pins[i]->gameObject().setActive(true);
     const float dx = _setter.range(-PIN_SET_TOLERANCE, PIN_SET_TOLERANCE);
     const float dz = _setter.range(-PIN_SET_TOLERANCE, PIN_SET_TOLERANCE);
-    _pins[i]->reset(_defaultPosition[i] + Vector3(dx, 0.0f, dz));
+    // The turn matters: the pin's faceted collision shape throws a glancing pin along
+    // one facet's normal, so a rack always set the same way round answers the same way.
+    const float turn = _setter.range(0.0f, 360.0f);
+    _pins[i]->reset(_defaultPosition[i] + Vector3(dx, 0.0f, dz), turn);
   }
 }
 

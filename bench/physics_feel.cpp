@@ -12,6 +12,7 @@
 #include "content/lane/lane_builder.h"
 #include "content/lane/lane_dimensions.h"
 #include "content/lane/lane_physics.h"
+#include "lane/ball_builder.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 #include "lane/pin_rack_builder.h"
@@ -52,7 +53,9 @@ Outcome throwAt(float x, float speed, float angleDegrees) {
   RigidBodyDef def;
   def.mass = LaneDimensions::BALL_MASS;
   auto& body = ball.addComponent<RigidBody>(def);
-  ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS).setMaterial(PhysicsMaterial{0.0f, 0.1f, 0.0f, 0.0f});
+  const BallBuildDef game;  // the game ball's shell against the pins
+  ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS)
+      .setMaterial(PhysicsMaterial{game.friction, game.restitution, 0.0f, 0.0f});
   body.setVelocity(Vector3(std::sin(angle) * speed, 0.0f, std::cos(angle) * speed));
 
   // The ball reaches the pins after about a second and leaves the finish line a moment
@@ -61,6 +64,9 @@ Outcome throwAt(float x, float speed, float angleDegrees) {
   Outcome out;
   out.bitmask = rack.getPinBitmask();
   for (int i = 0; i < 10; ++i) out.standing += (out.bitmask >> i) & 1;
+  // The match takes the ball back once it has counted; one left rolling in the pit would
+  // keep the pins it leans on awake.
+  ball.destroy();
   engine.runFor(4.0);
   const int later = rack.getPinBitmask();
   for (int i = 0; i < 10; ++i) out.late += ((out.bitmask & ~later) >> i) & 1;

@@ -28,7 +28,7 @@ struct BallBuildDef {
   Transform* spawnPoint = nullptr;
   float mass = LaneDimensions::BALL_MASS;  ///< kg
   float friction = 0.0f;             ///< the ball slides on the oiled lane (its roll is drawn)
-  float restitution = 0.1f;
+  float restitution = 0.5f;         ///< its shell against a pin: the pins fly off it, the ball gives a little
   bool withCamera = true;            ///< also build the follow camera "Main Camera"
 };
 

@@ -22,11 +22,11 @@ void Pin::onEnable() {
   if (_audio != nullptr) _audio->mute = !_isSound;
 }
 
-void Pin::reset(const Vector3& position) {
+void Pin::reset(const Vector3& position, float turnDegrees) {
   forceVector = Vector3(0.0f);
   if (_body != nullptr) _body->setKinematic(true);
   transform().setLocalPosition(position);
-  transform().setLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  transform().setLocalRotation(math::fromEuler(Vector3(0.0f, turnDegrees, 0.0f)));
   if (_body != nullptr) _body->setKinematic(false);  // dynamic again, at rest where it stands
 }
 

@@ -38,8 +38,9 @@ class Pin : public Component {
   std::shared_ptr<const AudioClip> _soundPin;
   std::shared_ptr<const AudioClip> _soundGround;
 
-  /// Re-stands the pin at a local position, upright and at rest.
-  void reset(const Vector3& position);
+  /// Re-stands the pin at a local position, upright and at rest, turned about its own
+  /// upright axis by `turnDegrees` (a pin has no front: the pinsetter sets it any way round).
+  void reset(const Vector3& position, float turnDegrees = 0.0f);
   /// Starts timing the first contact from now.
   void resetDelayTime();
   void changedSound(bool isSound);

@@ -96,7 +96,12 @@ void PinControl::resetPin() {
   recordDefaults();
   for (std::size_t i = 0; i < _pins.size(); ++i) {
     _pins[i]->gameObject().setActive(true);
-    _pins[i]->reset(_defaultPosition[i]);
+    const float dx = _setter.range(-PIN_SET_TOLERANCE, PIN_SET_TOLERANCE);
+    const float dz = _setter.range(-PIN_SET_TOLERANCE, PIN_SET_TOLERANCE);
+    // The turn matters: the pin's faceted collision shape throws a glancing pin along
+    // one facet's normal, so a rack always set the same way round answers the same way.
+    const float turn = _setter.range(0.0f, 360.0f);
+    _pins[i]->reset(_defaultPosition[i] + Vector3(dx, 0.0f, dz), turn);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "match/match_pin_rack.h"
 #include "platform/core/math.h"
+#include "platform/core/random.h"
 #include "platform/scene/component.h"
 
 class Pin;
@@ -19,6 +20,10 @@ class PinControl : public Component, public MatchPinRack {
   static constexpr float PIN_CLEAR_ROTATE = 45.0f;
   /// A pin moved farther than this from its spot (units, across the deck) is down.
   static constexpr float PIN_CLEAR_DISTANCE = 0.2f;
+  /// How far from its spot the pinsetter may set a pin on a full re-rack (units, along x
+  /// and z each): the few millimetres of a real machine, far inside PIN_CLEAR_DISTANCE,
+  /// and what keeps two nearly equal throws from always leaving the same pins.
+  static constexpr float PIN_SET_TOLERANCE = 0.03f;
   /// Pins per int of the packed standing set.
   static constexpr int TEMPSAVE_PINS_PER_INT = 25;
 
@@ -57,6 +62,8 @@ class PinControl : public Component, public MatchPinRack {
 
  private:
   void recordDefaults();
+  /// The pinsetter's own small scatter, the same sequence in every run.
+  Random _setter{1};
   /// Bit of element i in the standing-pin bitmask (the shift wraps at 32).
   int bitOf(int index) const;
   /// True while the versus peer's throw is being re-enacted.

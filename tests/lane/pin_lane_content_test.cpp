@@ -42,9 +42,9 @@ TEST(LaneContentTest, PinsAreTurnedToSizeWeighedAndBottomHeavy) {
   Pin& head = lane.pin(1);
   const Vector3 base = head.transform().position();
   EXPECT_EQ(base, Vector3(0.0f, 0.0f, LaneDimensions::HEAD_PIN_Z));
-  // Its crown, found by a ray from above, stands at the pin's height.
+  // Its crown, found by a ray from above (below the masking panel), stands at the pin's height.
   RaycastHit hit;
-  ASSERT_TRUE(lane.world.raycast(base + Vector3(0, 5, 0), Vector3(0, -1, 0), 10.0f, hit));
+  ASSERT_TRUE(lane.world.raycast(base + Vector3(0, 3.5f, 0), Vector3(0, -1, 0), 10.0f, hit));
   EXPECT_EQ(hit.rigidbody, head.body());
   EXPECT_NEAR(hit.point.y, LaneDimensions::PIN_HEIGHT, 0.02f);
   // Widest at the belly: a ray across at belly height meets it 0.2775 from the axis.

@@ -62,6 +62,29 @@ TEST(PinRackPhysicsTest, KnockedPinsSettleInsideTheLaneAndRestingPinsSleep) {
   EXPECT_LT(standing, 10);
 }
 
+TEST(PinRackPhysicsTest, PinsFlungHighOffTheDeckStayInTheLane) {
+  // A pin thrown up off the deck (as a square hit or a kickback can throw one) meets the
+  // masking panel over the deck and drops back; without it one sailed over a kickback.
+  struct Fling {
+    int pin;
+    Vector3 velocity;
+  };
+  for (const Fling f : {Fling{1, Vector3(-6.0f, 22.0f, -6.0f)}, Fling{10, Vector3(8.0f, 25.0f, 3.0f)},
+                        Fling{7, Vector3(-9.0f, 18.0f, 8.0f)}, Fling{5, Vector3(0.0f, 30.0f, 12.0f)}}) {
+    PinScene lane;
+    RigidBody& body = *lane.pin(f.pin).body();
+    body.wakeUp();
+    body.setVelocity(f.velocity);
+    lane.run(4.0);
+    const Vector3 p = lane.pin(f.pin).transform().position();
+    const float walls = LaneDimensions::LANE_HALF_WIDTH + LaneDimensions::GUTTER_WIDTH;
+    EXPECT_LT(std::abs(p.x), walls) << f.pin;
+    EXPECT_LT(p.y, 4.0f) << f.pin;
+    EXPECT_GT(p.y, -LaneDimensions::PIT_DEPTH - 0.5f) << f.pin;
+    EXPECT_LT(p.z, LaneDimensions::BACK_WALL_Z) << f.pin;
+  }
+}
+
 TEST(PinRackPhysicsTest, SameThrowTwiceGivesTheSamePinPoses) {
   std::uint64_t hashes[2];
   for (std::uint64_t& hash : hashes) {
@@ -89,7 +112,7 @@ TEST(PinRackPhysicsTest, PinSoundsAndFirstContactTimes) {
   EXPECT_LE(lane.audio.count(PinSounds::GROUND), 10);
   // Each pin that was hit remembers when: the head pin first, the back row later.
   EXPECT_GT(lane.pin(1).delayTime(), 0.0f);
-  EXPECT_GT(lane.pin(10).delayTime(), lane.pin(1).delayTime());
+  EXPECT_GT(lane.pin(9).delayTime(), lane.pin(1).delayTime());
   EXPECT_LT(lane.pin(1).delayTime(), 1.0f);
   // The ball entered the rack area about 0.45 s after it was rolled from z 88: the times
   // are measured from then, not from the scene's start.
@@ -229,4 +252,30 @@ TEST(PinRackPhysicsTest, GutterCatchesTheBallUnlessTheBlockerIsOn) {
       EXPECT_GT(ball.transform().position().x, LaneDimensions::LANE_HALF_WIDTH);
     }
   }
+}
+
+TEST(PinRackPhysicsTest, ARerackSetsEachPinNearItsSpotAnyWayRoundAndStanding) {
+  PinScene lane;
+  lane.run(0.1);
+  PinControl& rack = lane.rack();
+  std::vector<Vector3> first;
+  for (int round = 0; round < 2; ++round) {
+    rack.resetPin();
+    lane.run(0.5);
+    EXPECT_EQ(rack.getPinBitmask(), 1023);
+    for (int n = 1; n <= 10; ++n) {
+      const Transform& pin = lane.pin(n).transform();
+      const Vector3 offset = pin.localPosition() - rack._defaultPosition[static_cast<std::size_t>(n - 1)];
+      EXPECT_LE(std::abs(offset.x), PinControl::PIN_SET_TOLERANCE + 1e-4f) << n;
+      EXPECT_LE(std::abs(offset.z), PinControl::PIN_SET_TOLERANCE + 1e-4f) << n;
+      const Vector3 up = pin.rotation() * Vector3(0, 1, 0);
+      EXPECT_GT(up.y, 0.9999f) << n;  // turned about its own axis only
+      EXPECT_TRUE(lane.pin(n).body()->isSleeping()) << n;
+      if (round == 0) first.push_back(pin.localPosition());
+    }
+  }
+  // The next rack is set a little differently.
+  int moved = 0;
+  for (int n = 1; n <= 10; ++n) moved += lane.pin(n).transform().localPosition() != first[static_cast<std::size_t>(n - 1)];
+  EXPECT_GT(moved, 5);
 }

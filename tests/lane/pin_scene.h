@@ -13,6 +13,7 @@
 #include "content/lane/lane_builder.h"
 #include "content/lane/lane_dimensions.h"
 #include "content/lane/lane_physics.h"
+#include "lane/ball_builder.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 #include "lane/pin_rack_builder.h"
@@ -79,7 +80,9 @@ class PinScene {
     RigidBodyDef def;
     def.mass = LaneDimensions::BALL_MASS;
     auto& body = ball.addComponent<RigidBody>(def);
-    ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS).setMaterial(PhysicsMaterial{0.0f, 0.1f, 0.0f, 0.0f});
+    const BallBuildDef game;  // the game ball's shell against the pins
+    ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS)
+        .setMaterial(PhysicsMaterial{game.friction, game.restitution, 0.0f, 0.0f});
     body.setVelocity(Vector3(0.0f, 0.0f, speed));
     return ball;
   }

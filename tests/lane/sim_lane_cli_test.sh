@@ -17,8 +17,11 @@ out="$("$SIM" stats --throws 6 --seed 4 --json)" || fail "stats run failed"
 again="$("$SIM" stats --throws 6 --seed 4 --json)"
 [ "$out" = "$again" ] || fail "stats differ between two runs with one seed"
 
-out="$("$SIM" stats --throws 4 --start 0.35 --spread 0 --json)"
-[ "$(json_field "$out" "d['strikes']")" = "4" ] || fail "pocket balls strike"
+# The pocket strikes most of the time, never always: the pinsetter sets each rack a
+# little differently, and a pocket hit can leave a ringing 10 or a wrapped pin.
+out="$("$SIM" stats --throws 10 --start 0.35 --spread 0 --json)"
+[ "$(json_field "$out" "d['strikes'] >= 6")" = "True" ] || fail "pocket balls strike"
+[ "$(json_field "$out" "d['meanPinCount'] >= 9.0")" = "True" ] || fail "pocket balls leave little"
 
 out="$("$SIM" match --throws 1.2@7,0.35@0 --json)" || fail "scripted throws"
 [ "$(json_field "$out" "[r['pinCount'] for r in d['players'][0]['records']]")" = "[0, 10]" ] || fail "gutter then spare"

@@ -22,6 +22,10 @@ constexpr float kBackWallHeight = 6.0f;
 constexpr float kBackWallThickness = 0.6f;
 constexpr float kFinishHeight = 5.5f;
 constexpr float kKickbackLead = 2.0f;  ///< how far ahead of the deck the kickbacks begin
+// The masking panel hung over the deck and the pit: a pin flung high off the ball or a
+// kickback strikes it and drops back instead of sailing over the walls.
+constexpr float kMaskingBottom = 4.0f;
+constexpr float kMaskingThickness = 0.6f;
 
 // A box with its faces given as ranges, a child of `parent`.
 GameObject& box(Scene& scene, Transform& parent, const std::string& name, int layer, float x0, float x1, float y0,
@@ -93,6 +97,9 @@ LaneObjects build(Scene& scene, const LaneBuildDef& def) {
   out.backWall = &box(scene, root, "BackWall", Layers::GROUND, -outer - kKickbackThickness,
                       outer + kKickbackThickness, floorBottom, kBackWallHeight, backWall,
                       backWall + kBackWallThickness, LanePhysics::GUTTER_MATERIAL);
+  out.masking = &box(scene, root, "Masking", Layers::GROUND, -outer - kKickbackThickness, outer + kKickbackThickness,
+                     kMaskingBottom, kMaskingBottom + kMaskingThickness, deckStart - kKickbackLead,
+                     backWall + kBackWallThickness, LanePhysics::GUTTER_MATERIAL);
 
   // The blocker: rails at the edge of the widened ground, so a ball it saves from the
   // gutter rolls on toward the pins.

@@ -24,6 +24,7 @@ struct LaneObjects {
   GameObject* pinDeck = nullptr;
   GameObject* pit = nullptr;
   GameObject* backWall = nullptr;
+  GameObject* masking = nullptr;  ///< the panel over the deck and pit that keeps flung pins in
   GameObject* gutterBlocker = nullptr;
   GameObject* finishLine = nullptr;
   GameObject* spawnPoint = nullptr;

@@ -10,8 +10,8 @@ RigidBodyDef pinBody(float height) {
   RigidBodyDef def;
   def.mass = LaneDimensions::PIN_MASS;
   def.centerOfMass = Vector3(0.0f, height * LaneDimensions::PIN_CENTER_OF_MASS, 0.0f);
-  def.linearDamping = 0.15f;
-  def.angularDamping = 0.35f;
+  def.linearDamping = 0.1f;
+  def.angularDamping = 0.3f;
   def.continuousCollision = true;  // a pin hit square flies fast
   def.sleepLinearSpeed = 0.25f;
   def.sleepAngularSpeed = 0.4f;

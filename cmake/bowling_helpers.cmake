@@ -15,10 +15,11 @@ include(GoogleTest)
 function(bowling_test name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+  add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/fresh_data_folder.cpp")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} platform_resources GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     BOWLING_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "BOWLING_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT
+      "BOWLING_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()

@@ -14,8 +14,12 @@ constexpr int PHASE_ENDED = 3;
 }  // namespace
 
 InputManager& InputManager::Instance() {
-  if (gInstance != nullptr && !gInstance->gameObject().isDestroyed()) return *gInstance;
   SceneManager& scenes = Engine::current().scenes();
+  // The cached dispatcher must belong to the engine running now (tests run several).
+  if (gInstance != nullptr && !gInstance->gameObject().isDestroyed()) {
+    const Scene* home = &gInstance->gameObject().scene();
+    if (home == &scenes.persistentScene() || home == &scenes.activeScene()) return *gInstance;
+  }
   InputManager* found = scenes.persistentScene().findComponent<InputManager>(true);
   if (found == nullptr) found = scenes.activeScene().findComponent<InputManager>(true);
   if (found == nullptr) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "match/match_screen.h"
+
 struct BallHooks {
   // Match state.
   std::function<int()> currentPlayer;
@@ -16,7 +18,7 @@ struct BallHooks {
 
   // Tutorial popup.
   std::function<bool()> isTutorialShown;
-  std::function<void(int step)> setTutorialStep;
+  std::function<void(TUTORIAL_STEP step)> setTutorialStep;
 
   // The on-screen steering controller.
   std::function<void(bool visible)> showController;
@@ -24,11 +26,3 @@ struct BallHooks {
   std::function<void()> controlDisableAlert;
   std::function<void()> disableTouchTutorialBlink;
 };
-
-/// Steps of the tutorial popup the ball moves it to.
-namespace TutorialStep {
-constexpr int NONE = 0;
-constexpr int TOUCH = 1;
-constexpr int BALL_POSITION = 2;
-constexpr int CONTROL = 3;
-}  // namespace TutorialStep

@@ -126,7 +126,7 @@ void MoveBall::startBall(float moveX) {
   playOneShot(_soundBallThrow, 1.0f);
   playLoop(_soundBallRoll);
   if (_hooks.isTutorialShown && _hooks.isTutorialShown()) {
-    if (_hooks.setTutorialStep) _hooks.setTutorialStep(TutorialStep::CONTROL);
+    if (_hooks.setTutorialStep) _hooks.setTutorialStep(TUTORIAL_STEP::CONTROL);
   } else if (manager.gameMode == GameManager::GameModeType::STAGE && PlayerInfo::Instance().level <= 5 &&
              (_hooks.currentFrame ? _hooks.currentFrame() : 0) == 0 &&
              (_hooks.currentRound ? _hooks.currentRound() : 0) == 0) {
@@ -138,14 +138,21 @@ void MoveBall::startAi(const std::vector<Vector3>& route) {
   _isAI = true;
   _time = 0.0f;
   setBezierPoints(route);
-  startRoutine(moveBeforeAiStart());
+  startPreThrow();
 }
 
 void MoveBall::replay(const std::vector<Vector3>& path) {
   _isReplay = true;
   _time = 0.0f;
   _list = path;
-  startRoutine(moveBeforeAiStart());
+  startPreThrow();
+}
+
+void MoveBall::startPreThrow() {
+  // A second request for the same ball (the match may ask twice) starts the approach
+  // again on the new line; the ball is still thrown once.
+  stopRoutine(_preThrow);
+  _preThrow = startRoutine(moveBeforeAiStart());
 }
 
 void MoveBall::setFollowRoute() {

@@ -151,6 +151,7 @@ class MoveBall : public Component, public MatchBall {
   Routine setSpeedDown();
   Routine gutterCameraMove();
   Routine moveBeforeAiStart();
+  void startPreThrow();
 
   void stepRoll();
   void stepRoute(float dt);
@@ -198,6 +199,7 @@ class MoveBall : public Component, public MatchBall {
   float _alpha = 1.0f;
   int _touchListener = 0;
   bool _gutterCameraRunning = false;
+  RoutineHandle _preThrow;
   float _sinceRelease = 0.0f;
   float _stillSeconds = 0.0f;
   bool _thrown = false;  ///< released in this throw and not yet closed

@@ -75,8 +75,8 @@ void MoveBall::touch(int phase, int id, float x, float y, float dx, float dy) {
     _backSwingHeight = math::clamp(_backSwingHeight, 0.0f, 1.0f);
   }
   if (_hooks.isTutorialShown && _hooks.isTutorialShown() && _hooks.setTutorialStep) {
-    if (phase == PHASE_BEGAN) _hooks.setTutorialStep(TutorialStep::BALL_POSITION);
-    if (phase == PHASE_ENDED) _hooks.setTutorialStep(TutorialStep::TOUCH);
+    if (phase == PHASE_BEGAN) _hooks.setTutorialStep(TUTORIAL_STEP::BALL_POSITION);
+    if (phase == PHASE_ENDED) _hooks.setTutorialStep(TUTORIAL_STEP::TOUCH);
   }
 }
 

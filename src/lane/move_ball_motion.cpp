@@ -118,7 +118,7 @@ void MoveBall::stepFreeRoll(float dt) {
     _parts.twinBall->setAngularVelocity(Vector3(0, 0, 0));
   }
   if (_hooks.isTutorialShown && _hooks.isTutorialShown() && transform().position().z > 60.0f) {
-    if (_hooks.setTutorialStep) _hooks.setTutorialStep(TutorialStep::NONE);
+    if (_hooks.setTutorialStep) _hooks.setTutorialStep(TUTORIAL_STEP::NONE);
   }
   if (_velocity.z < FINISH_SPEED) finishLine();
 }

@@ -45,14 +45,12 @@ void Game::onDestroy() {
 }
 
 void Game::onEnable() {
-  _ballListener = PlayerInfo::Instance().ballDelegate.add([this](int index) { changedBall(index); });
-  _enemyBallListener = GameManager::Instance().enemyBallChange.add([this](int index) { changedEnemyBall(index); });
+  linkProcessParts();
   if (_parts.ball != nullptr) _parts.ball->setEvents(this);
 }
 
 void Game::onDisable() {
-  PlayerInfo::Instance().ballDelegate.remove(_ballListener);
-  GameManager::Instance().enemyBallChange.remove(_enemyBallListener);
+  unlinkProcessParts();
   if (_parts.ball != nullptr) _parts.ball->setEvents(nullptr);
 }
 
@@ -198,7 +196,12 @@ void Game::startBall() {
 
 void Game::onBallThrown() {
   hideItemBox();
+  stopAlertTimer();
   setLookSubcam(true);
+}
+
+void Game::stopAlertTimer() {
+  if (_parts.multiTimer != nullptr) _parts.multiTimer->stopCheck();
 }
 
 void Game::hideItemBox() {
@@ -239,7 +242,11 @@ Routine Game::organizeRound() {
 
   int clearCount = 0;
   pinBitmask = 0;
-  for (MatchPinRack* rack : _parts.pinControls) pinBitmask |= rack->organizationPin(clearCount);
+  for (MatchPinRack* rack : _parts.pinControls) {
+    int rackCleared = 0;  // each rack counts its own pins from zero
+    pinBitmask |= rack->organizationPin(rackCleared);
+    clearCount += rackCleared;
+  }
 
   const int bonusCount = countBits(bonusPinBitmask & ~pinBitmask);
   (currentPlayer == ConstantData::PLAYER_1 ? myBonusScore : enemyBonusScore) += bonusCount;

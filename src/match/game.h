@@ -7,6 +7,7 @@
 // timer, popups, lane items) only through the narrow interfaces of match_*.h.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "platform/core/delegate.h"
 #include "platform/scene/component.h"
 #include "profile/game_manager.h"
+#include "services/adapter_match.h"
+
+class AdapterMatch;
+class InputManager;
 
 /// The scene parts a match drives. Scene builders fill it; absent optional parts
 /// (turn timer, cameras, lane items) are null and their steps are skipped.
@@ -85,6 +90,8 @@ class Game : public Component, public MatchBallEvents {
   void showTiltTutorial();
   void startBall();
   void hideItemBox();
+  /// Stops the versus turn timer (the ball was thrown in time).
+  void stopAlertTimer();
   bool isItemUseable() const;
   void changedBall(int index);
   void changedEnemyBall(int index);
@@ -110,6 +117,12 @@ class Game : public Component, public MatchBallEvents {
 
   // Resume snapshots (stage and offline) and the versus exchange.
   void saveTemp();
+  /// Reads the snapshot at `path` into the match and rebuilds the lane; false (and a
+  /// fresh match) when it is missing or damaged.
+  bool loadTemp(const std::string& path);
+  /// The snapshot file of the current mode in the data folder; null for versus and
+  /// hundred-pin matches.
+  static const char* snapshotFile();
   void sendMultiData();
 
   // Input handlers registered with the input dispatcher; the match itself ignores them.
@@ -163,6 +176,8 @@ class Game : public Component, public MatchBallEvents {
   ScoreList& throwerScores();
   int combinedPinBitmask() const;
   void endMatch();
+  void linkProcessParts();
+  void unlinkProcessParts();
 
   MatchParts _parts;
   ScoreList _myScore;
@@ -175,6 +190,12 @@ class Game : public Component, public MatchBallEvents {
   int _enemyStrikeChains = 0;
   int _myStrikeCount = 0;
   int _enemyStrikeCount = 0;
+  int _itemFlags = 0;  ///< items on for this ball, as the snapshot stores them
   Delegate<int>::Id _ballListener = 0;
   Delegate<int>::Id _enemyBallListener = 0;
+  Delegate<bool>::Id _soundListener = 0;
+  int _touchListener = 0;
+  int _keyListener = 0;
+  InputManager* _input = nullptr;
+  std::unique_ptr<AdapterMatch> _adapterLink;
 };

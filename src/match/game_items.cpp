@@ -1,15 +1,22 @@
 // Items: each changes the ball, the lane or the pins for one ball and is cleared after
 // every counted ball.
 #include "match/game.h"
+#include "match/temp_data.h"
 #include "profile/constant_data.h"
 
+namespace {
+void setFlag(int& flags, int bit, bool on) { flags = on ? (flags | bit) : (flags & ~bit); }
+}  // namespace
+
 void Game::item_SizeUp(bool enable) {
+  setFlag(_itemFlags, TempData::ITEM_SIZE_UP_BIT, enable);
   if (_parts.ball != nullptr) {
     _parts.ball->setSize(enable ? ConstantData::BALL_SIZE_BIG : ConstantData::BALL_SIZE_DEFAULT);
   }
 }
 
 void Game::item_gutterBlocker(bool enable) {
+  setFlag(_itemFlags, TempData::ITEM_GUTTER_BIT, enable);
   if (_parts.lane == nullptr) return;
   _parts.lane->setGutterBlockerVisible(enable);
   float width = enable ? ConstantData::GROUND_WIDTH_BLOCKER : ConstantData::GROUND_WIDTH_DEFAULT;
@@ -23,6 +30,7 @@ void Game::item_randomBonusPin(bool enable) {
   } else if (getBonusAblePinBitmask() != 0) {
     setRandomBonusPin();
   }
+  setFlag(_itemFlags, TempData::ITEM_BONUS_PIN_BIT, bonusPinBitmask != 0);
   if (_parts.ingameUI != nullptr) _parts.ingameUI->setBonusPinVisualizer(bonusPinBitmask);
   for (MatchPinRack* rack : _parts.pinControls) rack->setBonusPin(bonusPinBitmask);
 }
@@ -36,10 +44,12 @@ void Game::setRandomBonusPin() {
 }
 
 void Game::item_twinBall(bool enable) {
+  setFlag(_itemFlags, TempData::ITEM_TWIN_BALL_BIT, enable);
   if (_parts.ball != nullptr) _parts.ball->setTwinBall(enable);
 }
 
 void Game::item_ghostBall(bool enable) {
+  setFlag(_itemFlags, TempData::ITEM_GHOST_BALL_BIT, enable);
   if (_parts.ball != nullptr) _parts.ball->setGhostBall(enable);
 }
 

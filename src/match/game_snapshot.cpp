@@ -1,8 +1,122 @@
-// Resume snapshots of stage and offline matches, written when a turn ends.
+// Resume snapshots of stage and offline matches: written when a thrower's frame ends
+// and the match goes on, read at the match's start.
+#include <fstream>
+#include <sstream>
+
 #include "match/game.h"
+#include "match/temp_data.h"
+#include "platform/resources/data_folder.h"
+#include "profile/constant_data.h"
+#include "profile/player_info.h"
 
-// The snapshot codec joins with the stage content; until then a match starts fresh and
-// leaves nothing behind.
-bool Game::resumeFromSnapshot() { return false; }
+namespace {
 
-void Game::saveTemp() {}
+/// The snapshot file of a mode, relative to the data folder; null for modes without one.
+const char* snapshotFileOf(GameManager::GameModeType mode) {
+  switch (mode) {
+    case GameManager::GameModeType::STAGE: return ConstantData::TEMP_STAGE_FILE;
+    case GameManager::GameModeType::OFFLINE: return ConstantData::TEMP_OFFLINE_FILE;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+const char* Game::snapshotFile() { return snapshotFileOf(GameManager::Instance().gameMode); }
+
+bool Game::resumeFromSnapshot() {
+  const char* file = snapshotFile();
+  if (file == nullptr || !DataFolder::exists(file)) return false;
+  if (!loadTemp(DataFolder::fullPath(file))) return false;
+  if (_parts.ingameUI != nullptr) {
+    _parts.ingameUI->reset();
+    resetSubCam();
+    for (int extra = defaultMaxFrame; extra < currentMaxFrame; ++extra) _parts.ingameUI->addFrameBox();
+    _parts.ingameUI->setScore(ConstantData::PLAYER_1, _myScore);
+    _parts.ingameUI->setScore(ConstantData::PLAYER_2, _enemyScore);
+  } else {
+    resetSubCam();
+  }
+  return true;
+}
+
+void Game::saveTemp() {
+  const char* file = snapshotFile();
+  if (file == nullptr) return;  // versus and hundred-pin matches are not resumed
+  const GameManager& manager = GameManager::Instance();
+  TempData data;
+  data.level = PlayerInfo::Instance().level;
+  data.isBonusStage = manager.isBonusStage;
+  data.bgType = _parts.mapTools != nullptr ? _parts.mapTools->bgType() : 0;
+  data.laneType = _parts.mapTools != nullptr ? _parts.mapTools->laneType() : 0;
+  data.myScore = _myScore;
+  data.myBonusScore = myBonusScore;
+  data.enemyScore = _enemyScore;
+  data.enemyBonusScore = enemyBonusScore;
+  data.itemFlags = _itemFlags;
+  data.continueCount = manager.continueCount;
+  data.currentFrame = currentFrame;
+  data.defaultMaxFrame = defaultMaxFrame;
+  data.currentMaxFrame = currentMaxFrame;
+  data.currentTurn = currentTurn;
+  data.currentRound = currentRound;
+  data.mySpareChains = _mySpareChains;
+  data.myStrikeChains = _myStrikeChains;
+  data.myStrikeCount = _myStrikeCount;
+  data.enemySpareChains = _enemySpareChains;
+  data.enemyStrikeChains = _enemyStrikeChains;
+  data.enemyStrikeCount = _enemyStrikeCount;
+  data.currentPlayer = currentPlayer;
+  data.enemyBallType = manager.enemyBallType();
+  data.write(file);  // a failed write is logged and leaves the last snapshot
+}
+
+bool Game::loadTemp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::optional<TempData> snapshot = TempData::decode(bytes.str());
+  if (!snapshot) return false;  // logged by the reader; the match starts fresh
+  const TempData& data = *snapshot;
+  GameManager& manager = GameManager::Instance();
+
+  PlayerInfo::Instance().level = data.level;
+  manager.isBonusStage = data.isBonusStage;
+  _myScore = data.myScore;
+  myBonusScore = data.myBonusScore;
+  _enemyScore = data.enemyScore;
+  enemyBonusScore = data.enemyBonusScore;
+
+  item_SizeUp((data.itemFlags & TempData::ITEM_SIZE_UP_BIT) != 0);
+  item_gutterBlocker((data.itemFlags & TempData::ITEM_GUTTER_BIT) != 0);
+  item_randomBonusPin((data.itemFlags & TempData::ITEM_BONUS_PIN_BIT) != 0);
+  item_twinBall((data.itemFlags & TempData::ITEM_TWIN_BALL_BIT) != 0);
+  item_ghostBall((data.itemFlags & TempData::ITEM_GHOST_BALL_BIT) != 0);
+
+  manager.continueCount = data.continueCount;
+  currentFrame = data.currentFrame;
+  if (_parts.mapTools != nullptr) {
+    if (manager.gameMode == GameModeType::STAGE) {
+      _parts.mapTools->loadStageData(data.level, data.isBonusStage);
+      _parts.mapTools->loadFrameData(data.level, currentFrame, data.isBonusStage);
+    } else {
+      _parts.mapTools->removeAllBG();
+      _parts.mapTools->createBG(data.bgType);
+      _parts.mapTools->createLane(data.laneType);
+    }
+  }
+  defaultMaxFrame = data.defaultMaxFrame;
+  currentMaxFrame = data.currentMaxFrame;
+  currentTurn = data.currentTurn;
+  currentRound = data.currentRound;
+  _mySpareChains = data.mySpareChains;
+  _myStrikeChains = data.myStrikeChains;
+  _myStrikeCount = data.myStrikeCount;
+  _enemySpareChains = data.enemySpareChains;
+  _enemyStrikeChains = data.enemyStrikeChains;
+  _enemyStrikeCount = data.enemyStrikeCount;
+  currentPlayer = data.currentPlayer;
+  manager.setEnemyBallType(data.enemyBallType);
+  return true;
+}

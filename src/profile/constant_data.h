@@ -2,6 +2,8 @@
 // kinds, limits, sizes, scene and popup names.
 #pragma once
 
+#include <array>
+
 namespace ConstantData {
 
 // Player numbers.
@@ -53,6 +55,46 @@ constexpr const char* TEMP_OFFLINE_FILE = "/temp_offline.dat";
 // Backgrounds and lanes of the hundred-pin field.
 constexpr int BG_BONUS1 = 5;
 constexpr int LANE_BONUS1 = 5;
+
+// Games-service identifiers, issued by the service for this game's entry (18 characters).
+constexpr const char* ACHI_STAR_600 = "CgkIoLbW1qEXEAIQAQ";
+constexpr const char* ACHI_STAR_900 = "CgkIoLbW1qEXEAIQAg";
+constexpr const char* ACHI_STAR_1200 = "CgkIoLbW1qEXEAIQAw";
+constexpr const char* ACHI_CHIP_100M = "CgkIoLbW1qEXEAIQBA";
+constexpr const char* ACHI_CHIP_5B = "CgkIoLbW1qEXEAIQBQ";
+constexpr const char* ACHI_WIN_500 = "CgkIoLbW1qEXEAIQBg";
+constexpr const char* ACHI_LOSE_100 = "CgkIoLbW1qEXEAIQBw";
+constexpr const char* ACHI_STRIKE_1000 = "CgkIoLbW1qEXEAIQCA";
+constexpr const char* ACHI_SPARE_1000 = "CgkIoLbW1qEXEAIQCQ";
+constexpr const char* ACHI_PERFECT_1000 = "CgkIoLbW1qEXEAIQCg";
+constexpr const char* LEADER_STAGE = "CgkIoLbW1qEXEAIQCw";
+constexpr const char* LEADER_MULTI = "CgkIoLbW1qEXEAIQDA";
+constexpr const char* LEADER_STRIKE = "CgkIoLbW1qEXEAIQDQ";
+constexpr const char* LEADER_SPARE = "CgkIoLbW1qEXEAIQDg";
+/// Steps that complete each incremental achievement.
+constexpr int ACHI_STEP_TOTAL = 1000;
+
+/// The games-service client's own logging.
+constexpr bool DEBUG = false;
+
+// In-app products; the first six indices are also the profile's cooldown indices.
+constexpr int INAPP_DIA_3000 = 0;
+constexpr int INAPP_DIA_5000 = 1;
+constexpr int INAPP_DIA_10000 = 2;
+constexpr int INAPP_DIA_30000 = 3;
+constexpr int INAPP_DIA_50000 = 4;
+constexpr int INAPP_DIA_100000 = 5;
+constexpr int INAPP_PACK_10000 = 6;
+constexpr int INAPP_PACK_30000 = 7;
+constexpr int INAPP_PACK_50000 = 8;
+constexpr int INAPP_COOLDOWN_COUNT = 6;
+constexpr std::array<const char*, 9> INAPP_PIDS = {
+    "bowling_dia_3000",      "bowling_dia_5000",      "bowling_dia_10000",
+    "bowling_dia_30000",     "bowling_dia_50000",     "bowling_dia_100000",
+    "bowling_conpack_10000", "bowling_conpack_30000", "bowling_conpack_50000"};
+
+/// The store package of the game (review page, more-games service).
+constexpr const char* PACKAGE_NAME = "com.quoplex.bowling";
 
 }  // namespace ConstantData
 

@@ -1,5 +1,7 @@
 // State that lives for one run of the game and crosses scene changes, but is never
-// saved: the mode, the current stage's targets, the versus set-up and its queues.
+// saved: the mode, the current stage's targets and rewards, the versus set-up and the
+// queues through which the host bridge hands versus data to the match, the player's
+// nation and language, and one-run service flags.
 //
 // Plain properties are public fields; properties whose setters do more than store have
 // a getter and a setter.
@@ -21,15 +23,18 @@ class GameManager {
 
   /// One pin's result in a versus throw.
   struct PIN_INFO {
-    float _delayTime = 0.0f;    ///< seconds from release to the pin's first contact
+    float _delayTime = 0.0f;    ///< seconds from the ball entering the rack to the pin's first contact
     bool _isKinematic = true;   ///< still standing
   };
 
+  /// Size of the player info record sent to a versus peer.
+  static constexpr std::size_t MULTI_INFO_SIZE = 12;
+
   static GameManager& Instance();
-  /// Back to start values (a new run; tests).
+  /// Back to start values (a new run; tests). Listeners stay.
   void resetForNewRun();
 
-  // Mode and stage.
+  // ---- Mode and stage ----
   GameModeType gameMode = GameModeType::STAGE;
   bool isBonusStage = false;
   int stageScore1 = 0;
@@ -45,26 +50,85 @@ class GameManager {
   RewardType bonusRewardType2 = RewardType::ITEM_SIZE_UP;
   RewardType bonusRewardType3 = RewardType::ITEM_SIZE_UP;
   RewardType bonusRewardTypePerfect = RewardType::ITEM_SIZE_UP;
-  int continueCount = 0;
-  int isWin = 0;
+  int continueCount = 0;  ///< continues bought in the current match
+  int isWin = 0;          ///< WIN 1, LOSE -1, DRAW 0 of the last finished match
 
-  // Versus set-up.
+  // ---- Versus set-up ----
   bool isComputer = false;
-  int startPlayer = 1;
-  std::int64_t bettingPrice = 0;
-  int multiBGInfo = 0;
+  int startPlayer = 1;  ///< PLAYER_1 or PLAYER_MULTI
+  std::int64_t bettingPrice = 0;  ///< chips staked
+  std::string enemyNational = "none";
+  int enemyWin = 0;
+  int enemyTotalPlay = 0;
+  int multiBGInfo = 0;  ///< background and lane variant 0..4
+  bool isReadyForStart = false;
   bool isSkipRound = false;
-  std::deque<std::vector<std::uint8_t>> multiData;
+  int pingDelayTime = 0;
+  std::deque<std::vector<std::uint8_t>> multiData;  ///< received throw records, oldest first
+  std::deque<int> _multiMessage;                    ///< received quick-message numbers
   std::vector<Vector3> _sendVector;
   std::vector<Vector3> _receiveVector;
   std::array<PIN_INFO, 10> _sendPinInfo{};
   std::array<PIN_INFO, 10> _receivePinInfo{};
 
-  /// Opponent's ball index; the setter raises enemyBallChange after storing.
+  /// Opponent's ball index; the setter stores, then raises enemyBallChange (always).
   int enemyBallType() const { return _enemyBallType; }
   void setEnemyBallType(int index);
-  Delegate<int> enemyBallChange;
+  Delegate<int> enemyBallChange;  ///< enemyBallEquip(int index)
+
+  /// Display names; the setters ignore an empty name.
+  const std::string& myName() const { return _myName; }
+  void setMyName(const std::string& name);
+  const std::string& enemyName() const { return _enemyName; }
+  void setEnemyName(const std::string& name);
+
+  /// The local player's 12-byte record for the peer: nation (2 bytes, 0 0 for "none"),
+  /// wins and matches played (int32 little-endian), equipped ball, a random lane 0..4.
+  std::vector<std::uint8_t> myMultiInfo();
+
+  // ---- Services and one-run flags ----
+  bool isSignin() const { return _isSignin; }
+  /// Stores; on true also checks achievements, submits the leaderboards and asks the
+  /// host for the cloud copy of the profile.
+  void setSignin(bool signedIn);
+  /// Stores false without any other effect (the host's sign-out message).
+  void storeSignedOut() { _isSignin = false; }
+  bool isCloudSaveAble = false;
+  bool isNeedTouchRestore = false;
+  bool isAdmobInit = false;
+  bool isRewardContinue = false;
+  bool isRewardContinueReady = false;
+  bool isCheckSpecialPackage = false;
+  bool isYoutubeButton = false;
+  /// The application's version text, asked of the host once ("1.0.0" when it has none).
+  const std::string& versionName();
+
+  /// The nation code, asked of the host on first read ("none" when it has none); a
+  /// longer stored code is returned cut to 2 characters ("none" stays "none").
+  std::string myNational();
+  void setMyNational(const std::string& code) { _myNational = code; }
+  /// The language, the device's on first read. Stored in lower case ("" becomes "en");
+  /// setting it chooses the text table's language.
+  const std::string& myLanguage();
+  void setMyLanguage(const std::string& code);
+  /// Whether the language begins with `languageCode` (case-sensitive).
+  bool isLanguage(const std::string& languageCode) const;
+  /// Always false (it still reads the language and the nation).
+  bool isKorVer();
+  /// Language "ko", or nation "none" or "kr".
+  bool isRealKorVer();
+  /// Language "ko".
+  bool isKorLan();
+
+  /// Credits a completed in-app purchase by its product id (unknown ids: 15 diamonds).
+  void rewardInappPurchase(const std::string& pid);
 
  private:
   int _enemyBallType = 0;
+  std::string _myName = "ME";
+  std::string _enemyName = "Opponent";
+  bool _isSignin = false;
+  std::string _versionName;
+  std::string _myNational;
+  std::string _myLanguage;
 };

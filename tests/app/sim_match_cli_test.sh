@@ -26,6 +26,20 @@ out="$("$SIM" match --mode multi --start-player 4 --rolls 10,1,1 --json)"
 [ "$(json_field "$out" "[p['player'] for p in d['players']]")" = "[1, 4]" ] || fail "versus sides"
 [ "$(json_field "$out" "d['players'][1]['records'][0]['pinCount']")" = "10" ] || fail "opponent threw first"
 
+# Leaving after two frames keeps a snapshot; the next run resumes from it.
+data="$(mktemp -d)"
+out="$("$SIM" match --data-dir "$data" --rolls 10,3,4,5 --stop-after-frames 2 --json)"
+[ "$(json_field "$out" "d['ended']")" = "False" ] || fail "stopping is not an end"
+[ -f "$data/temp_stage.dat" ] || fail "no snapshot left behind"
+out="$("$SIM" match --data-dir "$data" --rolls 10,10,10,10,10 --json)"
+[ "$(json_field "$out" "[r['frame'] for r in d['players'][0]['records']]")" = "[0, 1, 1, 2, 3, 4, 4, 4]" ] || fail "resume"
+[ "$(json_field "$out" "d['players'][0]['total']")" = "114" ] || fail "resumed total"
+[ ! -f "$data/temp_stage.dat" ] || fail "the result keeps the snapshot"
+# A script that runs dry leaves no snapshot for the next run.
+"$SIM" match --data-dir "$data" --rolls 3,4,5 --json >/dev/null
+[ ! -f "$data/temp_stage.dat" ] || fail "a dry script left a snapshot"
+rm -rf "$data"
+
 for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
            "--unknown" "--stage" "--rolls 10,10,10,10,10,10,10,10"; do
   # shellcheck disable=SC2086

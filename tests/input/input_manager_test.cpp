@@ -155,3 +155,16 @@ TEST(InputManagerAlone, WithoutListenersNothingIsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputManagerAlone, EachEngineHasItsOwnDispatcher) {
+  Engine first;
+  InputManager& a = InputManager::Instance();
+  Engine second;
+  InputManager& b = InputManager::Instance();
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(&b.gameObject().scene(), &second.scenes().persistentScene());
+}
+
+}  // namespace

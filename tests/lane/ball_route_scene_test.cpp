@@ -84,3 +84,19 @@ TEST_F(BallRouteTest, AnEmptyReplayNeverThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BallRouteTest, AskedTwiceTheComputerThrowsOnceOnTheLatestLine) {
+  ball->setBallStatus(BallStatus::STAND_BY);
+  ball->startAi({{-1.0f, 0.5f, 0}, {-1.0f, 0.5f, 50}, {-1.0f, 0.5f, 100}});
+  run(20);
+  ball->startAi({{0.8f, 0.5f, 0}, {0.8f, 0.5f, 50}, {0.8f, 0.5f, 100}});
+  EXPECT_NEAR(runToRelease(), 1.0, 0.05);  // the approach starts again
+  EXPECT_EQ(events.thrown, 1);
+  runSeconds(1.5);
+  EXPECT_EQ(events.thrown, 1);
+  EXPECT_NEAR(position().x, 0.8f, 0.01f);
+}
+
+}  // namespace

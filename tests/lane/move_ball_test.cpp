@@ -271,3 +271,57 @@ TEST_F(MoveBallTest, VersusThrowsAreSampledEveryFifthOfASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MoveBallLanding, ABallLandingAfterADropGetsItsTakeOffSpeedBack) {
+  // A lane that steps down by one unit at z 20.
+  BallScene scene;
+  GameObject* ground = scene.engine.activeScene().find("Ground");
+  ground->transform().setPosition(Vector3(0, -0.5f, 6.0f));
+  ground->getComponent<BoxCollider>()->setSize(Vector3(5.4f, 1.0f, 28.0f));
+  GameObject& lower = scene.engine.activeScene().createObject("LowerGround");
+  lower.setLayer(Layers::GROUND);
+  lower.transform().setPosition(Vector3(0, -1.5f, 65.0f));
+  lower.addComponent<BoxCollider>(Vector3(5.4f, 1.0f, 90.0f));
+  scene.ball->setBallStatus(BallStatus::STAND_BY);
+  scene.ball->startBall(0.0f);
+  scene.engine.runUntil([&] { return scene.position().z > 20.6f; }, 600);
+  ASSERT_GT(scene.position().y, 0.0f);  // in the air over the step
+  // Something in the air slows it (a bump, an obstacle's push).
+  Vector3 v = scene.velocity();
+  v.z = 12.0f;
+  scene.ball->body().setVelocity(v);
+  scene.engine.runUntil([&] { return scene.position().y < -0.45f; }, 600);
+  scene.runSeconds(0.2);
+  EXPECT_NEAR(scene.position().y, -0.5f, 0.05f);
+  EXPECT_NEAR(scene.velocity().z, scene.ball->_speed, 0.5f);
+  EXPECT_EQ(scene.events.finishLines, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MoveBallTutorial, TheTutorialFollowsTheThrow) {
+  BallScene scene;
+  std::vector<TUTORIAL_STEP> steps;
+  BallHooks hooks;
+  hooks.isTutorialShown = [] { return true; };
+  hooks.setTutorialStep = [&](TUTORIAL_STEP step) { steps.push_back(step); };
+  scene.ball->setHooks(hooks);
+  scene.ball->setBallStatus(BallStatus::STAND_BY);
+  scene.input.queueTouch(TouchPhase::Began, 360, 700);
+  scene.input.queueTouch(TouchPhase::Ended, 360, 700);
+  scene.run(2);
+  EXPECT_EQ(steps, (std::vector<TUTORIAL_STEP>{TUTORIAL_STEP::BALL_POSITION, TUTORIAL_STEP::TOUCH}));
+  steps.clear();
+  ThrowGesture{0.0f, 0.0f}.queue(scene.input);
+  scene.run(ThrowGesture{0.0f, 0.0f}.frames());
+  ASSERT_EQ(scene.ball->ballStatus(), BallStatus::MOVE);
+  EXPECT_EQ(steps.at(1), TUTORIAL_STEP::CONTROL);  // after the gesture's own Began
+  scene.engine.runUntil([&] { return scene.position().z > 61.0f; }, 1000);
+  EXPECT_EQ(steps.back(), TUTORIAL_STEP::NONE);
+}
+
+}  // namespace

@@ -83,8 +83,10 @@ TEST(PinRackPhysicsTest, PinSoundsAndFirstContactTimes) {
   for (Pin* pin : lane.rack()._pins) pin->awake();  // pick up the clips just registered
   lane.rollBall(0.3f);
   lane.run(3.0);
-  const int heard = lane.audio.oneShotCount();
-  EXPECT_GT(heard, 5);  // clatter and landings
+  // Clatter between pins, and each knocked pin lands with one thud at most.
+  EXPECT_GT(lane.audio.count(PinSounds::PIN), 5);
+  EXPECT_GE(lane.audio.count(PinSounds::GROUND), 5);
+  EXPECT_LE(lane.audio.count(PinSounds::GROUND), 10);
   // Each pin that was hit remembers when: the head pin first, the back row later.
   EXPECT_GT(lane.pin(1).delayTime(), 0.0f);
   EXPECT_GT(lane.pin(10).delayTime(), lane.pin(1).delayTime());
@@ -213,6 +215,11 @@ TEST(PinRackPhysicsTest, GutterCatchesTheBallUnlessTheBlockerIsOn) {
     GameObject& ball = lane.rollBall(2.6f, 10.0f);
     ball.getComponent<RigidBody>()->setVelocity(Vector3(1.0f, 0.0f, 20.0f));
     lane.run(1.5);
+    if (blocker) {  // and on along the deck, where the ground has ended
+      ball.transform().setPosition(Vector3(3.4f, LaneDimensions::BALL_REST_Y, 101.0f));
+      ball.getComponent<RigidBody>()->setVelocity(Vector3(0.0f, 0.0f, 2.0f));
+      lane.run(0.5);
+    }
     const float y = ball.transform().position().y;
     if (blocker) {
       EXPECT_NEAR(y, LaneDimensions::BALL_REST_Y, 0.05f);  // rolls on the widened bed

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "content/lane/lane_builder.h"
@@ -24,6 +26,20 @@
 #include "platform/scene/scene.h"
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
+
+/// Hears every one-shot and remembers which clip it was.
+class ClipLog : public NullAudioDevice {
+ public:
+  void playOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, float pan) override {
+    NullAudioDevice::playOneShot(clip, volume, pan);
+    if (clip && !muted()) ++played[clip->name];
+  }
+  int count(const std::string& name) const {
+    auto found = played.find(name);
+    return found == played.end() ? 0 : found->second;
+  }
+  std::map<std::string, int> played;
+};
 
 class PinScene {
  public:
@@ -99,7 +115,7 @@ class PinScene {
 
   Engine engine;
   PhysicsWorld world;
-  NullAudioDevice audio;
+  ClipLog audio;
   LaneObjects lane;
   std::vector<PinControl*> racks;
   int player = ConstantData::PLAYER_1;

@@ -11,7 +11,12 @@
 #include "match/headless/headless_popups.h"
 #include "match/headless/headless_screen.h"
 #include "match/headless/scripted_ball.h"
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/core/random.h"
+#include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
@@ -31,7 +36,8 @@ struct MatchSetup {
 
 class MatchRun {
  public:
-  MatchRun(const std::string& rolls, const MatchSetup& setup = {}) {
+  MatchRun(const std::string& rolls, const MatchSetup& setup = {}, bool keepDataFolder = false) {
+    if (!keepDataFolder) useFreshDataFolder();
     Random::global().seed(7);
     GameManager& manager = GameManager::Instance();
     manager.resetForNewRun();
@@ -87,6 +93,15 @@ class MatchRun {
   Engine engine;
   std::vector<int> throwers;
   std::vector<SPLIT_TYPE> names;
+
+ /// Each match of a test starts with an empty data folder of its own (no snapshot, no profile).
+  static void useFreshDataFolder() {
+    static int counter = 0;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("bowling-match-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(folder);
+    DataFolder::configure(folder.string());
+  }
 
  private:
   std::unique_ptr<RollScript> _script;

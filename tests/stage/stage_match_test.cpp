@@ -1,6 +1,9 @@
 // A stage match on the shipped stage files: the builder sets the match's frame count
 // and the stage's targets, and each frame meets the obstacles of its own frame file.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "lane/scene/physics_match_scene.h"
 #include "match/game.h"
@@ -9,6 +12,7 @@
 #include "match/headless/roll_script.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/resources/data_folder.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -20,6 +24,14 @@
 
 namespace {
 
+// A data folder of the test's own, so no resume snapshot of another match is picked up.
+void useFreshDataFolder(const char* name) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      (std::string("bowling-stage-test-") + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  DataFolder::configure(folder.string());
+}
+
 // The number of obstacle entries in a shipped frame file (0 without one).
 std::size_t shippedObstacles(int stage, int frame) {
   const auto bytes = Resources::loadBytes(MapTools::frameResource(stage, frame, false));
@@ -30,6 +42,7 @@ std::size_t shippedObstacles(int stage, int frame) {
 }  // namespace
 
 TEST(StageMatch, PlaysTheShippedStageFrameByFrame) {
+  useFreshDataFolder("frames");
   constexpr int STAGE = 140;  // introduces SPIN_3: one in every frame
   Random::global().seed(3);
   GameManager& manager = GameManager::Instance();
@@ -71,6 +84,7 @@ TEST(StageMatch, PlaysTheShippedStageFrameByFrame) {
 }
 
 TEST(StageMatch, AutoplayOnThePhysicsLaneMeetsTheObstacles) {
+  useFreshDataFolder("autoplay");
   constexpr int STAGE = 160;  // introduces SHUTTER_3: a row of shutters in every frame
   Random::global().seed(11);
   GameManager& manager = GameManager::Instance();

@@ -84,6 +84,9 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
     } else if (flag == "--continue") {
       if (!integer(0, 1000, number)) return std::nullopt;
       options.continues = static_cast<int>(number);
+    } else if (flag == "--stop-after-frames") {
+      if (!integer(1, 99, number)) return std::nullopt;
+      options.stopAfterFrames = static_cast<int>(number);
     } else if (flag == "--seed") {
       if (!integer(0, 999'999'999'999'999LL, number)) return std::nullopt;
       options.seed = static_cast<std::uint64_t>(number);

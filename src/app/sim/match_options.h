@@ -19,6 +19,7 @@ struct MatchOptions {
   bool autoplay = false;  ///< --autoplay: the local balls are aimed as the computer aims
   std::string throws;     ///< --throws LIST: scripted gestures "X@V" or "X@V~S", comma-separated
   int continues = 0;
+  int stopAfterFrames = 0;  ///< leave the match once this many frames are over (0: play on)
   std::uint64_t seed = 1;
   std::string dataDir;
   bool json = false;

@@ -130,6 +130,7 @@ int runMatch(const std::vector<std::string>& args) {
 
   Log::setLevel(Log::Level::WARNING);
   const auto wallStart = std::chrono::steady_clock::now();
+  PlayerInfo::Instance().load();  // the profile as the game loads it at start-up
   prepareRun(options);
 
   Engine engine;
@@ -162,6 +163,7 @@ int runMatch(const std::vector<std::string>& args) {
   });
 
   bool ended = false;
+  bool leftTheMatch = false;
   while (Time::time() < kLongestMatchSeconds) {
     engine.runFrame();
     if (!usePhysics && !match.ball->error().empty()) return SimCommand::usageError(match.ball->error());
@@ -169,11 +171,20 @@ int runMatch(const std::vector<std::string>& args) {
       ended = true;
       break;
     }
+    if (options.stopAfterFrames > 0 && game.currentFrame >= options.stopAfterFrames && !game.isMatchOver()) {
+      leftTheMatch = true;
+      break;  // the player leaves; the snapshot written at the frame's end stays behind
+    }
     const bool outOfBalls = usePhysics ? physics.bowler->isOutOfThrows()
                                        : match.ball->isOutOfRolls() && match.ball->ballStatus() == BallStatus::STAND_BY;
     if (outOfBalls && !game.isOrganizing()) {
       break;  // the next ball has no roll: report the match so far
     }
+  }
+  if (!ended && !leftTheMatch) {
+    // A script that runs dry is a finished session, not a player leaving: only
+    // --stop-after-frames leaves a snapshot for the next run to resume.
+    if (const char* file = Game::snapshotFile()) DataFolder::remove(file);
   }
   const int leftOver = usePhysics ? physics.bowler->throwsLeft() : script->remaining();
   if (ended && leftOver > 0) {

@@ -16,7 +16,7 @@ using namespace LaneDimensions;
 constexpr float kRailWidth = 0.3f;
 constexpr float kRailHeight = 0.5f;
 constexpr float kGutterWallHeight = 1.0f;
-constexpr float kKickbackHeight = 3.0f;
+constexpr float kKickbackHeight = 6.0f;  // as high as the back wall: a pin flung sideways stays in
 constexpr float kKickbackThickness = 0.5f;
 constexpr float kBackWallHeight = 6.0f;
 constexpr float kBackWallThickness = 0.6f;
@@ -103,6 +103,15 @@ LaneObjects build(Scene& scene, const LaneBuildDef& def) {
     auto& rail = blocker.addComponent<BoxCollider>(Vector3(kRailWidth, kRailHeight, deckEnd - groundStart),
                                                    Vector3(x, kRailHeight * 0.5f, (groundStart + deckEnd) * 0.5f));
     rail.setMaterial(LanePhysics::GUTTER_MATERIAL);
+  }
+  // Beside the pin deck the ground ends: the blocker covers the gutters there too.
+  if (!def.bonus) {
+    for (int side = -1; side <= 1; side += 2) {
+      const float x = (half + GUTTER_WIDTH * 0.5f) * static_cast<float>(side);
+      auto& cover = blocker.addComponent<BoxCollider>(Vector3(GUTTER_WIDTH, GROUND_HEIGHT, deckEnd - deckStart),
+                                                      Vector3(x, -GROUND_HEIGHT * 0.5f, (deckStart + deckEnd) * 0.5f));
+      cover.setMaterial(LanePhysics::DECK_MATERIAL);
+    }
   }
   blocker.setActive(false);
   out.gutterBlocker = &blocker;

@@ -15,6 +15,7 @@ RigidBodyDef pinBody(float height) {
   def.continuousCollision = true;  // a pin hit square flies fast
   def.sleepLinearSpeed = 0.25f;
   def.sleepAngularSpeed = 0.4f;
+  def.startAsleep = true;  // a racked pin stands still until the ball (or a pin) arrives
   return def;
 }
 

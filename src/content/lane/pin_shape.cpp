@@ -22,7 +22,7 @@ constexpr Ring kInches[] = {
 
 // The stations each convex section spans: the neck is bridged by one section so every
 // piece stays convex; it fills the waist by less than a tenth of the pin's width.
-constexpr int kSections[][2] = {{0, 2}, {2, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 14}};
+constexpr int kSections[][2] = {{0, 2}, {2, 5}, {5, 9}, {9, 14}};
 
 }  // namespace
 

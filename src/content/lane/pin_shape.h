@@ -19,7 +19,7 @@ struct Ring {
 const std::vector<Ring>& profile();
 
 /// Points around a ring in a section's hull.
-constexpr int RING_POINTS = 10;
+constexpr int RING_POINTS = 8;
 
 /// Adds the pin's collider (convex sections, base at the object's origin) to `pin`.
 void addColliders(GameObject& pin);

@@ -16,7 +16,7 @@ AutoBowler::AutoBowler(Game& game, MoveBall& ball, ScriptedInputSource& input, s
     : _game(game), _ball(ball), _input(&input), _throws(std::move(throws)) {}
 
 bool AutoBowler::isOutOfThrows() const {
-  return _input != nullptr && _next >= _throws.size() && _ball.ballStatus() == BallStatus::STAND_BY;
+  return _input != nullptr && _next >= _throws.size() && _ball.ballStatus() == BallStatus::STAND_BY && !_busy;
 }
 
 void AutoBowler::update() {

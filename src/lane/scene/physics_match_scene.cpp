@@ -46,7 +46,7 @@ BallHooks ballHooks(Game& game, HeadlessScreen& screen) {
   hooks.currentFrame = [&game] { return game.currentFrame; };
   hooks.currentRound = [&game] { return game.currentRound; };
   hooks.showTiltTutorial = [&game] { game.showTiltTutorial(); };
-  hooks.setTutorialStep = [&screen](int step) { screen.setTutorialStep(static_cast<TUTORIAL_STEP>(step)); };
+  hooks.setTutorialStep = [&screen](TUTORIAL_STEP step) { screen.setTutorialStep(step); };
   return hooks;
 }
 

@@ -28,11 +28,12 @@ namespace {
 constexpr double kLongestThrow = 20.0;
 
 /// The lane's world: across the lane and its gutters and walls, above the pit's floor,
-/// from the approach to the back wall.
+/// from the approach to the back wall (a pin flung high comes down again; one beyond
+/// the walls does not).
 bool insideWorld(const Vector3& p) {
   using namespace LaneDimensions;
   const float halfWidth = LANE_HALF_WIDTH + GUTTER_WIDTH + 1.0f;
-  return std::abs(p.x) <= halfWidth && p.y >= -PIT_DEPTH - 1.0f && p.y <= 12.0f && p.z >= LANE_START_Z - 1.0f &&
+  return std::abs(p.x) <= halfWidth && p.y >= -PIT_DEPTH - 1.0f && p.z >= LANE_START_Z - 1.0f &&
          p.z <= BACK_WALL_Z + 1.0f;
 }
 }  // namespace

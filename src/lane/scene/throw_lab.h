@@ -38,7 +38,8 @@ class ThrowLab : private MatchBallEvents {
   static constexpr float REST_SPEED = 0.05f;
   static constexpr float REST_SPIN = 0.2f;
 
-  /// `ballType` is the equipped ball (its reach and its push).
+  /// `ballType` is the equipped ball (its reach and its push). A lab stands alone: it
+  /// starts the profile and the game-wide state afresh.
   ThrowLab(int ballType, std::uint64_t seed);
   ~ThrowLab() override;
   ThrowLab(const ThrowLab&) = delete;

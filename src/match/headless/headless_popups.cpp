@@ -1,7 +1,15 @@
 #include "match/headless/headless_popups.h"
 
 #include "match/game.h"
+#include "platform/resources/data_folder.h"
 #include "profile/constant_data.h"
+
+namespace {
+// The result panels delete the mode's resume snapshot when they show the result.
+void deleteSnapshot() {
+  if (const char* file = Game::snapshotFile()) DataFolder::remove(file);
+}
+}  // namespace
 
 void HeadlessPopups::showPopup(const std::string& name, int, bool) {
   opened.push_back(name);
@@ -12,11 +20,13 @@ void HeadlessPopups::showPopup(const std::string& name, int, bool) {
     if (_continuesLeft > 0) {
       startRoutine(buyContinue());
     } else {
-      _finished = true;
+      _finished = true;  // declined: the game-over result follows
+      deleteSnapshot();
     }
   } else if (name == ConstantData::POPUP_GAME_OVER) {
     _endPopup = name;
     _finished = true;
+    deleteSnapshot();
   }
 }
 

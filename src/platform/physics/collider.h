@@ -69,54 +69,8 @@ class Collider : public Component {
   bool _isTrigger = false;
 };
 
-/// An axis-aligned box in the object's frame.
-class BoxCollider : public Collider {
- public:
-  BoxCollider() : Collider(ColliderGeometry::Kind::BOX) {}
-  explicit BoxCollider(const Vector3& size, const Vector3& center = Vector3(0, 0, 0)) : BoxCollider() {
-    setSize(size);
-    setCenter(center);
-  }
-  const Vector3& size() const { return geometry().size; }
-  /// Full extents along x, y, z (units).
-  void setSize(const Vector3& size) { editGeometry().size = size; }
-};
-
-class SphereCollider : public Collider {
- public:
-  SphereCollider() : Collider(ColliderGeometry::Kind::SPHERE) {}
-  explicit SphereCollider(float radius, const Vector3& center = Vector3(0, 0, 0)) : SphereCollider() {
-    setRadius(radius);
-    setCenter(center);
-  }
-  float radius() const { return geometry().radius; }
-  /// Radius before the object's scale (units); the largest scale axis scales it.
-  void setRadius(float radius) { editGeometry().radius = radius; }
-};
-
-class CapsuleCollider : public Collider {
- public:
-  CapsuleCollider() : Collider(ColliderGeometry::Kind::CAPSULE) {}
-  CapsuleCollider(float radius, float height, int axis = 1) : CapsuleCollider() {
-    setRadius(radius);
-    setHeight(height);
-    setAxis(axis);
-  }
-  float radius() const { return geometry().radius; }
-  float height() const { return geometry().height; }
-  void setRadius(float radius) { editGeometry().radius = radius; }
-  /// Full height, caps included (units); never less than twice the radius.
-  void setHeight(float height) { editGeometry().height = height; }
-  /// 0 x, 1 y, 2 z.
-  void setAxis(int axis) { editGeometry().axis = axis; }
-};
-
-/// The convex hull of a set of points (a turned pin's section, a ramp).
-class ConvexCollider : public Collider {
- public:
-  ConvexCollider() : Collider(ColliderGeometry::Kind::CONVEX) {}
-  explicit ConvexCollider(std::vector<Vector3> points) : ConvexCollider() { setPoints(std::move(points)); }
-  const std::vector<Vector3>& points() const { return geometry().points; }
-  /// Hull points relative to the collider's center (units); at least four, not all in a plane.
-  void setPoints(std::vector<Vector3> points) { editGeometry().points = std::move(points); }
-};
+// The shapes, so that one include serves.
+#include "platform/physics/box_collider.h"      // IWYU pragma: export
+#include "platform/physics/capsule_collider.h"  // IWYU pragma: export
+#include "platform/physics/convex_collider.h"   // IWYU pragma: export
+#include "platform/physics/sphere_collider.h"   // IWYU pragma: export

@@ -1,6 +1,7 @@
 // Contacts and trigger overlaps: found after every substep by comparing Bullet's contact
 // manifolds with the substep before, gathered as events, and sent to the components'
 // hooks once the step is done (never from inside Bullet).
+#include <algorithm>
 #include <set>
 
 #include "platform/physics/physics_internal.h"
@@ -65,8 +66,10 @@ void PhysicsWorld::Impl::diffContacts() {
     }
     const btManifoldPoint& point = manifold->getContactPoint(deepest);
     const bool swapped = a->id > b->id;
-    const PairKey key = swapped ? PairKey(b->id, a->id) : PairKey(a->id, b->id);
-    if (now.count(key) != 0) continue;  // one entry per pair, whatever its parts
+    const int partA = a->kind == PhysicsEntry::Kind::BODY ? std::max(0, point.m_index0) : 0;
+    const int partB = b->kind == PhysicsEntry::Kind::BODY ? std::max(0, point.m_index1) : 0;
+    const PairKey key = swapped ? PairKey{b->id, a->id, partB, partA} : PairKey{a->id, b->id, partA, partB};
+    if (now.count(key) != 0) continue;
     const bool trigger = a->isTrigger() || b->isTrigger();
     const bool wasTouching = touching.count(key) != 0;
     const bool isTouching = trigger ? point.getDistance() <= 0.0f

@@ -62,8 +62,16 @@ struct PhysicsEntry {
   bool isTrigger() const { return kind == Kind::TRIGGER; }
 };
 
-/// A touching (or overlapping) pair, keyed by entry ids, low id first.
-using PairKey = std::pair<int, int>;
+/// A touching (or overlapping) pair of colliders: entry ids, low id first, and the part
+/// of each (a compound body's child index; 0 otherwise). A pin whose side lands while
+/// its base still stands on the deck makes a new contact, as its own collider would.
+struct PairKey {
+  int first = 0;
+  int second = 0;
+  int partFirst = 0;
+  int partSecond = 0;
+  auto operator<=>(const PairKey&) const = default;
+};
 
 struct PairContact {
   Collider* colliderA = nullptr;  ///< entry `first`'s collider

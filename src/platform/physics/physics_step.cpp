@@ -33,6 +33,9 @@ void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
       entry.collisionObject = std::make_unique<btCollisionObject>();
       entry.collisionObject->setCollisionFlags(entry.collisionObject->getCollisionFlags() |
                                                btCollisionObject::CF_STATIC_OBJECT);
+      // Asleep like Bullet's own static bodies: a resting pin and the floor under it are
+      // then left alone until something wakes the pin.
+      entry.collisionObject->setActivationState(ISLAND_SLEEPING);
     }
     entry.collisionObject->setUserPointer(&entry);
   }

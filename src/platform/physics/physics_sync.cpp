@@ -264,6 +264,8 @@ void PhysicsWorld::Impl::buildBody(PhysicsEntry& entry) {
   if (!body._def.isKinematic) {
     entry.rigid->setLinearVelocity(velocity);
     entry.rigid->setAngularVelocity(spin);
+    // A body rebuilt on the move (new size, new mass) goes on moving.
+    if (!velocity.fuzzyZero() || !spin.fuzzyZero()) entry.rigid->activate(true);
   }
   entry.shapeDirty = false;
   insert(entry);
@@ -299,8 +301,12 @@ void PhysicsWorld::Impl::applyKinematicState(PhysicsEntry& entry) {
     rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     rigid.setMassProps(mass, entry.inertia);
     rigid.updateInertiaTensor();
-    rigid.forceActivationState(body._def.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
-    rigid.activate(true);
+    if (body._def.canSleep && body._def.startAsleep) {
+      rigid.forceActivationState(ISLAND_SLEEPING);
+    } else {
+      rigid.forceActivationState(body._def.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+      rigid.activate(true);
+    }
   }
   if (body._def.useGravity) {
     rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

@@ -97,6 +97,8 @@ PhysicsWorld::PhysicsWorld(const PhysicsWorldDef& def) : _impl(std::make_unique<
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  // An engine still holding this world would step a dead system on its next frame.
+  if (Engine::hasCurrent()) Engine::current().removeSystem(*this);
   _impl.reset();
   if (gCurrent == this) gCurrent = _previous;
 }

@@ -23,6 +23,9 @@ struct RigidBodyDef {
   float sleepLinearSpeed = 0.3f;        ///< units/s below which the body may fall asleep
   float sleepAngularSpeed = 0.5f;       ///< rad/s below which the body may fall asleep
   bool canSleep = true;
+  /// A body set down at rest (a pin on its spot) sleeps until something touches it,
+  /// each time it is made dynamic.
+  bool startAsleep = false;
 };
 
 class RigidBody : public Component {

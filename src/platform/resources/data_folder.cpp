@@ -10,7 +10,12 @@
 
 namespace {
 
-std::string gPath;
+// Inside a function, so that it exists before any static initializer of another file
+// configures the folder.
+std::string& folderPath() {
+  static std::string path;
+  return path;
+}
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -33,19 +38,19 @@ std::string withoutTrailingSlash(std::string path) {
 }  // namespace
 
 bool DataFolder::configure(const std::string& commandLineOverride) {
-  gPath = withoutTrailingSlash(chooseFolder(commandLineOverride));
+  folderPath() = withoutTrailingSlash(chooseFolder(commandLineOverride));
   std::error_code error;
-  std::filesystem::create_directories(gPath, error);
-  if (error || !std::filesystem::is_directory(gPath)) {
-    Log::error("could not create the data folder '" + gPath + "': " + error.message());
+  std::filesystem::create_directories(folderPath(), error);
+  if (error || !std::filesystem::is_directory(folderPath())) {
+    Log::error("could not create the data folder '" + folderPath() + "': " + error.message());
     return false;
   }
   return true;
 }
 
 const std::string& DataFolder::path() {
-  if (gPath.empty()) configure();
-  return gPath;
+  if (folderPath().empty()) configure();
+  return folderPath();
 }
 
 std::string DataFolder::fullPath(const std::string& name) {

@@ -1,0 +1,1 @@
+bowling_benchmark(bench_profile profile_save_load.cpp DEPENDS profile services localization platform_host)

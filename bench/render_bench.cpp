@@ -1,0 +1,130 @@
+// Render benchmarks: a frame of the ten-pin lane and of the hundred-pin field with
+// shadows at 720 x 1280, timed to glFinish; draw calls and triangles per frame; start-up
+// (window, GL, shaders, art, scene) to the first drawn frame; peak memory.
+//
+//   xvfb-run -a build/bench/render_bench
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "content/art/preview_scene.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/window/sdl_window.h"
+
+namespace {
+
+constexpr int WIDTH = 720;
+constexpr int HEIGHT = 1280;
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+struct Stage {
+  SdlWindow window;
+  GlRenderer renderer;
+  std::unique_ptr<Scene> scene;
+  bool ok = false;
+
+  explicit Stage(bool hundredPins) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowOptions options;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    options.hidden = true;
+    options.vsync = false;
+    if (!window.open(options) || !renderer.initialize()) return;
+    scene = std::make_unique<Scene>("GameScene");
+    PreviewOptions preview;
+    preview.hundredPins = hundredPins;
+    PreviewScene::build(*scene, preview);
+    renderer.setScenes(scene.get(), nullptr);
+    renderer.setViewport(window.drawableWidth(), window.drawableHeight());
+    ok = true;
+  }
+};
+
+void frame(benchmark::State& state, bool hundredPins) {
+  Stage stage(hundredPins);
+  if (!stage.ok) {
+    state.SkipWithError("no GL window (run under xvfb-run)");
+    return;
+  }
+  // Argument 0 draws without shadows, to show what the shadow map costs.
+  for (Light* light : stage.scene->findComponents<Light>()) light->shadows = state.range(0) != 0;
+  stage.renderer.render();  // uploads meshes and textures once
+  stage.renderer.finish();
+  for (auto _ : state) {
+    stage.renderer.render();
+    stage.renderer.finish();
+  }
+  state.counters["draw_calls"] = stage.renderer.stats().drawCalls;
+  state.counters["instances"] = stage.renderer.stats().instances;
+  state.counters["triangles"] = static_cast<double>(stage.renderer.stats().triangles);
+  state.counters["width"] = stage.renderer.width();
+  state.counters["height"] = stage.renderer.height();
+  state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_FrameTenPinLane(benchmark::State& state) { frame(state, false); }
+void BM_FrameHundredPinField(benchmark::State& state) { frame(state, true); }
+
+// What a frame costs on this machine with nothing in it but the clear and the swap-free
+// read-back wait: the floor the frames above stand on.
+void BM_FrameEmpty(benchmark::State& state) {
+  Stage stage(false);
+  if (!stage.ok) {
+    state.SkipWithError("no GL window");
+    return;
+  }
+  Scene empty("Empty");
+  empty.createObject("Camera").addComponent<Camera>();
+  stage.renderer.setScenes(&empty, nullptr);
+  for (auto _ : state) {
+    stage.renderer.render();
+    stage.renderer.finish();
+  }
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      state.SkipWithError("SDL cannot start");
+      return;
+    }
+    {
+      Stage stage(false);
+      if (!stage.ok) {
+        state.SkipWithError("no GL window");
+        return;
+      }
+      stage.renderer.render();
+      stage.renderer.finish();
+      const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      state.SetIterationTime(seconds);
+    }
+    SDL_Quit();
+  }
+  state.counters["peak_MB"] = peakMegabytes();
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameTenPinLane)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameHundredPinField)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,109 @@
+// Parsing the windowed game's command line.
+#include "window/app_options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+bool parseInt(const std::string& text, long long low, long long high, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= low && out <= high;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0, h = 0;
+  if (!parseInt(text.substr(0, x), 16, 8192, w) || !parseInt(text.substr(x + 1), 16, 8192, h)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+int modeOf(const std::string& text) {
+  if (text == "stage" || text == "0") return 0;
+  if (text == "offline" || text == "1") return 1;
+  if (text == "multi" || text == "versus" || text == "2") return 2;
+  if (text == "pin100" || text == "hundred" || text == "3") return 3;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long long number = 0;
+    if (arg == "--bonus") {
+      options.bonus = true;
+    } else if (arg == "--obstacles") {
+      options.obstacles = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--preview") {
+      options.preview = true;
+    } else if (arg == "--sub-camera") {
+      options.showSubCamera = true;
+    } else if (arg == "--mode") {
+      if (!value(v)) return std::nullopt;
+      options.mode = modeOf(v);
+      if (options.mode < 0) {
+        error = "--mode must be stage, offline, multi or pin100, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--stage" || arg == "--bg" || arg == "--lane" || arg == "--ball") {
+      if (!value(v)) return std::nullopt;
+      const long long high = arg == "--stage" ? 1000 : (arg == "--ball" ? 9 : 5);
+      if (!parseInt(v, arg == "--stage" ? 1 : 0, high, number)) {
+        error = arg + " must be a whole number from " + (arg == "--stage" ? "1" : "0") + " to " + std::to_string(high) +
+                ", not '" + v + "'";
+        return std::nullopt;
+      }
+      int& target = arg == "--stage" ? options.stage : arg == "--bg" ? options.bgType : arg == "--lane" ? options.laneType : options.ballType;
+      target = static_cast<int>(number);
+    } else if (arg == "--screenshot") {
+      if (!value(options.screenshot)) return std::nullopt;
+    } else if (arg == "--after-seconds") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      options.afterSeconds = std::strtod(v.c_str(), &end);
+      if (v.empty() || end != v.c_str() + v.size() || !(options.afterSeconds >= 0.0 && options.afterSeconds <= 3600.0)) {
+        error = "--after-seconds must be a number of seconds from 0 to 3600, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!parseSize(v, options.width, options.height)) {
+        error = "--size must be WIDTHxHEIGHT in pixels (16 to 8192), not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return std::nullopt;
+    } else if (arg == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseInt(v, 0, 9'000'000'000'000'000'000LL, number)) {
+        error = "--seed must be a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      options.seed = static_cast<unsigned long long>(number);
+      options.seedGiven = true;
+    } else {
+      error = "unknown argument '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  if (!options.screenshot.empty()) options.autoplay = true;
+  return options;
+}

@@ -1,0 +1,36 @@
+// The command line of the windowed game: which match to play (until the menus pick it),
+// screenshots, the window size, the data folder and the seed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  /// GameModeType value: 0 stage, 1 offline, 2 versus, 3 hundred pins.
+  int mode = 0;
+  /// Stage number 1..1000; 0 means the next stage of the profile.
+  int stage = 0;
+  bool bonus = false;
+  std::string screenshot;      ///< write a PNG of the window here and exit
+  double afterSeconds = 0.0;   ///< simulated seconds before the screenshot
+  int width = 540;
+  int height = 960;
+  std::string dataDir;
+  unsigned long long seed = 1;
+  bool seedGiven = false;
+  /// Development looks: background, lane and ball designs (-1: the match decides).
+  int bgType = -1;
+  int laneType = -1;
+  int ballType = -1;
+  bool obstacles = false;
+  /// The computer's aim plays the local player's throws (always so for screenshots).
+  bool autoplay = false;
+  /// The dressed lane without physics (looking at the art).
+  bool preview = false;
+  bool showSubCamera = false;
+};
+
+/// Parses the arguments after the program name. On a bad argument returns nothing and
+/// fills `error` with one line for stderr.
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);

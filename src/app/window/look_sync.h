@@ -1,0 +1,27 @@
+// Keeps the look of the ball and pins in step with the match: a pin marked as a bonus pin
+// shows gold, the ghost ball item shows the ball see-through, a changed ball shows its
+// design. The lane's objects keep these states; the art follows them each frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+class GameObject;
+class MoveBall;
+class Pin;
+
+class LookSync : public Component {
+ public:
+  LookSync(MoveBall& ball, std::vector<Pin*> pins, std::vector<GameObject*> ballModels)
+      : _ball(ball), _pins(std::move(pins)), _ballModels(std::move(ballModels)) {}
+  void lateUpdate() override;
+
+ private:
+  MoveBall& _ball;
+  std::vector<Pin*> _pins;
+  std::vector<GameObject*> _ballModels;
+  std::vector<char> _bonusShown;
+  int _ballType = -1;
+  bool _ghost = false;
+};

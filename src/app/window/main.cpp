@@ -1,0 +1,18 @@
+// bowling: the game in a window.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "window/app_options.h"
+#include "window/window_app.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = parseAppOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "bowling: %s\n", error.c_str());
+    return 2;
+  }
+  return WindowApp(*options).run();
+}

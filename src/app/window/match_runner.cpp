@@ -1,0 +1,115 @@
+// Building and chaining matches.
+#include "window/match_runner.h"
+
+#include <algorithm>
+
+#include "content/art/art_dressing.h"
+#include "lane/cameras/camera_move.h"
+#include "lane/cameras/lane_cameras.h"
+#include "lane/scene/physics_match_scene.h"
+#include "match/game.h"
+#include "platform/core/time.h"
+#include "platform/input/sdl/sdl_input_source.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "profile/constant_data.h"
+#include "profile/game_manager.h"
+#include "profile/player_info.h"
+#include "window/camera_bridge.h"
+#include "window/look_sync.h"
+#include "window/room_sync.h"
+#include "window/obstacle_dressing.h"
+#include "stage/map_tools.h"
+#include "match/match_stage_builder.h"
+#include "lane/move_ball.h"
+#include "lane/pin.h"
+#include "lane/pin_control.h"
+
+namespace {
+/// The stage a player meets next: the one after the last cleared stage.
+int nextStageOfProfile() { return std::clamp(PlayerInfo::Instance().clearLevel() + 1, 1, ConstantData::MAX_STAGE); }
+}  // namespace
+
+MatchRunner::MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options)
+    : _engine(engine), _input(input), _options(options) {
+  _stage = options.stage > 0 ? options.stage : nextStageOfProfile();
+}
+
+MatchRunner::~MatchRunner() { _match.reset(); }
+
+void MatchRunner::start() {
+  _engine.scenes().registerScene("GameScene", [this](Scene& scene) { build(scene); });
+  _engine.scenes().loadSceneNow("GameScene");
+}
+
+void MatchRunner::build(Scene& scene) {
+  _match.reset();  // the last match's world goes before the new one is made
+  _endedAt = -1.0;
+  GameManager& manager = GameManager::Instance();
+  manager.gameMode = static_cast<GameManager::GameModeType>(_options.mode);
+  manager.isBonusStage = _options.bonus && _options.mode == 0;
+  PlayerInfo::Instance().level = _stage;
+
+  // The stage builder reads the stage's map and frame files: background, lane, frames,
+  // targets and each frame's obstacles.
+  MapTools& map = MapTools::createInScene(scene);
+  PhysicsMatchOptions options;
+  options.stageBuilder = &map;
+  _match = std::make_unique<PhysicsMatch>(buildPhysicsMatchScene(scene, options));
+  map.setGame(_match->game);
+  scene.createObject("ObstacleDressing").addComponent<ObstacleDressing>();
+  // The player throws by hand in the window; screenshots and --autoplay let the
+  // computer's aim play.
+  if (!_options.autoplay) {
+    if (GameObject* bowler = scene.find("AutoBowler")) bowler->destroy();
+  }
+
+  const bool wide = _options.mode == 3 || manager.isBonusStage;
+  DressingOptions dressing;
+  const int layout = (_stage - 1) % 5;
+  dressing.bgType = wide ? 5 : (_options.bgType >= 0 ? _options.bgType : layout);
+  dressing.laneType = wide ? 5 : (_options.laneType >= 0 ? _options.laneType : layout);
+  dressing.ballType = _options.ballType >= 0 ? _options.ballType : PlayerInfo::Instance().equipBall();
+  ArtDressing::dressScene(scene, dressing);
+  // Matches whose builder chooses the room (every mode but a stage without stage
+  // content) are dressed again once it has.
+  if (_options.bgType < 0 && _options.laneType < 0) scene.createObject("RoomSync").addComponent<RoomSync>(map, dressing);
+  LaneCameras& cameras = LaneCameras::install(scene);
+  if (_match->cameras != nullptr) {
+    if (cameras.camMove != nullptr) cameras.camMove->showsNotice = false;
+    scene.createObject("CameraBridge").addComponent<CameraBridge>(*_match->cameras, cameras);
+  }
+  if (_options.showSubCamera) cameras.useSubCamera(true);
+  if (_match->ball != nullptr) {
+    std::vector<Pin*> pins;
+    for (PinControl* rack : _match->racks) pins.insert(pins.end(), rack->_pins.begin(), rack->_pins.end());
+    std::vector<GameObject*> models;
+    for (const char* path : {"Ball/BallModel", "TwinBall/TwinBallModel"}) {
+      if (GameObject* model = scene.find(path)) models.push_back(model);
+    }
+    // The twin is inactive until its item: find it among all objects.
+    if (models.size() < 2) {
+      for (const auto& object : scene.objects()) {
+        if (object->name() == "TwinBallModel") models.push_back(object.get());
+      }
+    }
+    scene.createObject("LookSync").addComponent<LookSync>(*_match->ball, std::move(pins), std::move(models));
+  }
+
+  // The window's input must take its turn after the scene's own scripted source.
+  if (_input != nullptr) {
+    _engine.removeSystem(*_input);
+    _engine.addSystem(*_input);
+  }
+  if (_match->game != nullptr) {
+    _match->game->matchEnded.add([this](const std::string&) { _endedAt = Time::realtimeSinceStartup(); });
+  }
+}
+
+void MatchRunner::update() {
+  if (_endedAt < 0.0 || Time::realtimeSinceStartup() - _endedAt < NEXT_MATCH_DELAY) return;
+  _endedAt = -1.0;
+  if (_options.mode == 0) _stage = std::min(_stage + 1, ConstantData::MAX_STAGE);
+  _engine.scenes().loadScene("GameScene");
+}

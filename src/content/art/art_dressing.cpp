@@ -1,0 +1,270 @@
+// Dressing the lane scene.
+#include "content/art/art_dressing.h"
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/art/background_art.h"
+#include "content/art/ball_art.h"
+#include "content/art/lane_art.h"
+#include "content/art/mesh_builder.h"
+#include "content/art/pin_art.h"
+#include "content/lane/lane_dimensions.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace LD = LaneDimensions;
+
+namespace {
+
+// Remembers which design a dressed ball shows, so the ghost look can be undone.
+class BallLook : public Component {
+ public:
+  int ballType = 0;
+  bool ghost = false;
+};
+
+void removeArt(GameObject& object) {
+  for (Transform* child : object.transform().children()) {
+    if (child->gameObject().name() == ArtDressing::ART_CHILD) child->gameObject().destroy();
+  }
+}
+
+// Puts a mesh built in world coordinates on a child of `object`, in the object's own
+// space, so the art lands where it belongs whatever the object's transform is.
+void attachWorldMesh(Scene& scene, GameObject& object, const Mesh& world, const std::shared_ptr<Material>& material,
+                     bool castShadows) {
+  GameObject& art = scene.createObject(ArtDressing::ART_CHILD, &object.transform());
+  auto local = std::make_shared<Mesh>();
+  local->append(world, glm::inverse(object.transform().localToWorldMatrix()));
+  auto& renderer = art.addComponent<MeshRenderer>(std::move(local), material);
+  renderer.castShadows = castShadows;
+}
+
+// The lane object to dress, or a stand-in at the origin when the scene has none.
+GameObject& laneObject(Scene& scene, const char* name) {
+  if (GameObject* found = scene.find(name)) return *found;
+  const std::string standIn = std::string("Art_") + name;
+  if (GameObject* found = scene.find(standIn)) return *found;
+  return scene.createObject(standIn);
+}
+
+Mesh gutterBlocker(float laneWidth) {
+  Mesh mesh;
+  const float length = LD::HEAD_PIN_Z - 2.0f;
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (laneWidth * 0.5f + LD::GUTTER_WIDTH * 0.5f);
+    // Padded bumper rails with red and white sleeves.
+    for (float z = 0.0f; z < length; z += 2.0f) {
+      const glm::vec4 c = static_cast<int>(z / 2.0f) % 2 ? glm::vec4(0.95f, 0.95f, 0.95f, 1) : glm::vec4(0.85f, 0.1f, 0.1f, 1);
+      mesh.append(MeshBuilder::box(Vector3(x, 0.2f, z + 1.0f), Vector3(LD::GUTTER_WIDTH * 0.9f, 0.45f, 2.0f), c));
+    }
+  }
+  return mesh;
+}
+
+void placeLight(Scene& scene, const RoomLight& room) {
+  GameObject* object = scene.find("KeyLight");
+  if (object == nullptr) object = &scene.createObject("KeyLight");
+  Light* light = object->getComponent<Light>();
+  if (light == nullptr) light = &object->addComponent<Light>();
+  object->transform().setRotation(math::lookRotation(glm::normalize(room.direction)));
+  light->color = room.color;
+  light->intensity = room.intensity;
+  light->ambientSky = room.ambientSky;
+  light->ambientGround = room.ambientGround;
+  light->fogColor = room.fogColor;
+  light->fogDensity = room.fogDensity;
+}
+
+}  // namespace
+
+GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, int laneType) {
+  const bool wide = laneType == LaneArt::BONUS_LANE || bgType == BackgroundArt::BONUS;
+  const float width = wide ? LD::BONUS_LANE_WIDTH : LD::LANE_WIDTH;
+  if (GameObject* old = scene.find("Room")) old->destroy();
+  Room room = BackgroundArt::build(bgType, width);
+  GameObject& root = scene.createObject("Room", parent);
+  scene.createObject("RoomLit", &root.transform()).addComponent<MeshRenderer>(room.lit, BackgroundArt::litMaterial()).castShadows = false;
+  scene.createObject("RoomGlow", &root.transform()).addComponent<MeshRenderer>(room.glow, BackgroundArt::glowMaterial()).castShadows = false;
+  scene.createObject("MaskingPanel", &root.transform()).addComponent<MeshRenderer>(room.maskingPanel, room.maskingMaterial).castShadows = false;
+
+  // Neighbour lanes, each with its rack: shared meshes, so all of them together cost a
+  // few instanced draws (their pins join the pins of our own lane).
+  static const LaneExtent plain = LaneExtent::forLane(false);
+  static const auto neighbourBed = std::make_shared<const Mesh>(LaneArt::laneBed(plain));
+  static const auto neighbourMarks = std::make_shared<const Mesh>(LaneArt::markings(plain, glm::vec4(0.3f, 0.08f, 0.05f, 1)));
+  static const auto neighbourDeck = std::make_shared<const Mesh>(LaneArt::pinDeck(plain));
+  static const auto neighbourGutters = [] {
+    Mesh both = LaneArt::gutter(plain, -1, glm::vec3(0.5f));
+    both.append(LaneArt::gutter(plain, 1, glm::vec3(0.5f)));
+    both.append(LaneArt::pitAndKickbacks(plain));
+    both.append(LaneArt::backWall(plain));
+    return std::make_shared<const Mesh>(std::move(both));
+  }();
+  const float pitch = BackgroundArt::lanePitch(width) * 0.5f + BackgroundArt::lanePitch(LD::LANE_WIDTH) * 0.5f;
+  // The neighbours' wood is not a mirror (their pins are far and small) and has no shadows.
+  // The neighbours' lanes never move and are seen from afar: their light is worked out
+  // here, once, and they are drawn unlit (no mirror, no shadows), which keeps them cheap.
+  const RoomLight& L = room.light;
+  const Vector3 toLight = -glm::normalize(Vector3(L.direction));
+  auto litBy = [&](const Vector3& normal, float specular) {
+    const float diffuse = std::max(glm::dot(normal, toLight), 0.0f);
+    const glm::vec3 ambient = glm::mix(L.ambientGround, L.ambientSky, normal.y * 0.5f + 0.5f);
+    return ambient + L.color * L.intensity * (diffuse + specular);
+  };
+  auto prelit = [&](const std::shared_ptr<Material>& source, float specular) {
+    auto m = std::make_shared<Material>(*source);
+    m->reflectivity = 0.0f;
+    m->receiveShadows = false;
+    m->unlit = true;
+    m->color = glm::vec4(glm::vec3(source->color) * litBy(Vector3(0, 1, 0), specular), source->color.a);
+    return m;
+  };
+  const auto neighbourWood = prelit(LaneArt::woodMaterial(room.neighbourLaneType), 0.12f);
+  const auto neighbourPaint = prelit(LaneArt::paintMaterial(), 0.0f);
+  const auto neighbourMetal = prelit(LaneArt::metalMaterial(), 0.1f);
+  auto pinMesh = std::make_shared<Mesh>(*PinArt::farMesh());
+  for (Vertex& v : pinMesh->vertices) v.color = glm::vec4(glm::vec3(v.color) * litBy(glm::normalize(v.normal), 0.0f), v.color.a);
+  auto pinMaterial = std::make_shared<Material>();
+  pinMaterial->unlit = true;
+  std::shared_ptr<const Mesh> neighbourPin = std::move(pinMesh);
+  for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = side * (pitch + BackgroundArt::lanePitch(LD::LANE_WIDTH) * static_cast<float>(n - 1));
+      GameObject& lane = scene.createObject("NeighbourLane", &root.transform());
+      lane.transform().setLocalPosition(Vector3(x, 0, 0));
+      lane.addComponent<MeshRenderer>(neighbourBed, neighbourWood).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourDeck, neighbourWood).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourMarks, neighbourPaint).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourGutters, neighbourMetal).castShadows = false;
+      for (int pin = 1; pin <= 10; ++pin) {
+        const LD::PinSpot spot = LD::pinSpot(pin);
+        GameObject& p = scene.createObject("NeighbourPin", &lane.transform());
+        p.transform().setLocalPosition(Vector3(spot.x, 0, LD::HEAD_PIN_Z + spot.z));
+        p.addComponent<MeshRenderer>(neighbourPin, pinMaterial).castShadows = false;
+      }
+    }
+  }
+  placeLight(scene, room.light);
+  for (Camera* camera : scene.findComponents<Camera>(true)) camera->backgroundColor = room.light.clearColor;
+  return root;
+}
+
+void ArtDressing::dressScene(Scene& scene, const DressingOptions& options) {
+  const bool wide = options.laneType == LaneArt::BONUS_LANE || options.bgType == BackgroundArt::BONUS;
+  const LaneExtent extent = LaneExtent::forLane(wide);
+  const float width = extent.width;
+  const LaneLook look = LaneLook::forType(wide ? LaneArt::BONUS_LANE : options.laneType);
+  const int laneType = wide ? LaneArt::BONUS_LANE : options.laneType;
+
+  GameObject& lane = laneObject(scene, scene.find("Lane") == nullptr && scene.find("Ground") != nullptr ? "Ground" : "Lane");
+  removeArt(lane);
+  attachWorldMesh(scene, lane, LaneArt::laneBed(extent), LaneArt::woodMaterial(laneType), false);
+  attachWorldMesh(scene, lane, LaneArt::markings(extent, look.markingColor), LaneArt::paintMaterial(), false);
+
+  for (auto [name, side] : {std::pair{"Gutter_L", -1}, std::pair{"Gutter_R", 1}}) {
+    GameObject& gutter = laneObject(scene, name);
+    removeArt(gutter);
+    attachWorldMesh(scene, gutter, LaneArt::gutter(extent, side, look.gutterColor), LaneArt::metalMaterial(), false);
+  }
+  GameObject& deck = laneObject(scene, "PinDeck");
+  removeArt(deck);
+  attachWorldMesh(scene, deck, LaneArt::pinDeck(extent), LaneArt::woodMaterial(laneType), false);
+  GameObject& pit = laneObject(scene, "Pit");
+  removeArt(pit);
+  attachWorldMesh(scene, pit, LaneArt::pitAndKickbacks(extent), LaneArt::paintMaterial(), false);
+  GameObject& back = laneObject(scene, "BackWall");
+  removeArt(back);
+  attachWorldMesh(scene, back, LaneArt::backWall(extent), LaneArt::paintMaterial(), false);
+  // The gutter blocker item: only when the scene has one (it shows while the item is on).
+  for (const auto& object : scene.objects()) {
+    if (object->name() != "GutterBlocker" || object->isDestroyed()) continue;
+    removeArt(*object);
+    attachWorldMesh(scene, *object, gutterBlocker(width), LaneArt::paintMaterial(), true);
+  }
+
+  for (const auto& object : scene.objects()) {
+    if (object->isDestroyed()) continue;
+    const std::string& name = object->name();
+    if (name.size() > 3 && name.compare(0, 3, "Pin") == 0 && std::isdigit(static_cast<unsigned char>(name[3])) &&
+        object->transform().parent() != nullptr &&
+        object->transform().parent()->gameObject().name().compare(0, 7, "PinRack") == 0) {
+      dressPin(*object, options.pinOriginHeight);
+    }
+  }
+  // The drawn ball is the ball's "...Model" child where it has one (it turns as it rolls).
+  for (const char* name : {"Ball", "TwinBall"}) {
+    for (const auto& object : scene.objects()) {
+      if (object->name() != name || object->isDestroyed()) continue;
+      Transform* model = object->transform().find(std::string(name) + "Model");
+      dressBall(model != nullptr ? model->gameObject() : *object, options.ballType);
+    }
+  }
+  for (const char* name : {"MainCamera", "Main Camera", "SubCamera"}) {
+    GameObject* object = scene.find(name);
+    if (object == nullptr) continue;
+    if (object->getComponent<Camera>() == nullptr) {
+      Camera& camera = object->addComponent<Camera>();
+      // The sub camera only draws while the match switches it in.
+      if (std::string(name) == "SubCamera") camera.setEnabled(false);
+    }
+  }
+  buildRoom(scene, nullptr, options.bgType, laneType);
+}
+
+void ArtDressing::dressPin(GameObject& pin, float originHeight) {
+  static std::shared_ptr<const Mesh> shifted;
+  static float shiftedFor = 0.0f;
+  std::shared_ptr<const Mesh> mesh = PinArt::mesh();
+  if (std::abs(originHeight) > 1e-4f) {
+    if (!shifted || shiftedFor != originHeight) {
+      auto moved = std::make_shared<Mesh>();
+      moved->append(*PinArt::mesh(), glm::translate(Matrix4(1.0f), Vector3(0, -originHeight, 0)));
+      shifted = std::move(moved);
+      shiftedFor = originHeight;
+    }
+    mesh = shifted;
+  }
+  MeshRenderer* renderer = pin.getComponent<MeshRenderer>();
+  if (renderer == nullptr) renderer = &pin.addComponent<MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
+  renderer->material = PinArt::material();
+  renderer->reflected = true;
+}
+
+void ArtDressing::setBonusPin(GameObject& pin, bool bonus) {
+  if (MeshRenderer* renderer = pin.getComponent<MeshRenderer>()) {
+    renderer->material = bonus ? PinArt::bonusMaterial() : PinArt::material();
+  }
+}
+
+void ArtDressing::dressBall(GameObject& ball, int ballType) {
+  BallLook* look = ball.getComponent<BallLook>();
+  if (look == nullptr) look = &ball.addComponent<BallLook>();
+  look->ballType = ballType;
+  MeshRenderer* renderer = ball.getComponent<MeshRenderer>();
+  if (renderer == nullptr) renderer = &ball.addComponent<MeshRenderer>();
+  renderer->mesh = BallArt::mesh();
+  renderer->material = look->ghost ? BallArt::ghostMaterial(ballType) : BallArt::material(ballType);
+  renderer->reflected = true;
+}
+
+void ArtDressing::setGhostBall(GameObject& ball, bool ghost) {
+  BallLook* look = ball.getComponent<BallLook>();
+  if (look == nullptr) {
+    dressBall(ball, 0);
+    look = ball.getComponent<BallLook>();
+  }
+  look->ghost = ghost;
+  if (MeshRenderer* renderer = ball.getComponent<MeshRenderer>()) {
+    renderer->material = ghost ? BallArt::ghostMaterial(look->ballType) : BallArt::material(look->ballType);
+    renderer->castShadows = !ghost;
+  }
+}

@@ -1,0 +1,21 @@
+// The pins: a turned maple-white body with two red stripes round the neck, and the gold
+// look of a bonus pin. Every pin shares one mesh and one material, so a rack of ten (or a
+// field of a hundred) is a single draw.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace PinArt {
+
+/// The pin standing on its base: origin at the centre of the base, 1.75 tall.
+std::shared_ptr<const Mesh> mesh();
+/// The same pin with fewer facets, for the neighbours' lanes far from the camera.
+std::shared_ptr<const Mesh> farMesh();
+std::shared_ptr<Material> material();
+/// A bonus pin: gold with a glow.
+std::shared_ptr<Material> bonusMaterial();
+
+}  // namespace PinArt

@@ -1,0 +1,50 @@
+// The window's raw input: SDL events turned into each frame's InputFrame. The mouse is
+// the mouse (the input dispatcher's mouse path makes it the touch), real touches are
+// touches, the left and right arrow keys tilt the device by -1 g / +1 g while held, Escape
+// (and a phone's back key) is the back key, and losing the window's focus is reported so
+// the game can pause.
+#pragma once
+
+#include <SDL_events.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/delegate.h"
+#include "platform/input/input_source.h"
+
+class SdlInputSource : public InputSource {
+ public:
+  /// Hand every SDL event to it before the frame runs.
+  void handleEvent(const SDL_Event& event);
+  /// Builds this frame's input from the events since the last frame.
+  void beginFrame() override;
+
+  /// The window's size in the same units as mouse and touch positions.
+  void setScreenSize(float width, float height);
+
+  /// Raised with false when the window loses focus (or the app goes to the background)
+  /// and true when it is back.
+  Delegate<bool> focusChanged;
+  bool hasFocus() const { return _focus; }
+
+ private:
+  struct Finger {
+    int id = 0;
+    Vector2 position{0, 0};
+    bool began = false, moved = false, ended = false;
+  };
+  Vector2 toPixels(float normalizedX, float normalizedY) const;
+  void releaseEverything();
+
+  std::map<SDL_FingerID, Finger> _fingers;
+  int _nextFingerId = 0;
+  std::array<bool, InputFrame::MOUSE_BUTTONS> _held{};
+  std::array<bool, InputFrame::MOUSE_BUTTONS> _down{};
+  std::array<bool, InputFrame::MOUSE_BUTTONS> _up{};
+  Vector2 _mouse{0, 0};
+  bool _escape = false;
+  bool _left = false, _right = false;
+  bool _focus = true;
+  float _width = 540.0f, _height = 960.0f;
+};

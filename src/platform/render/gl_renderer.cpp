@@ -1,0 +1,487 @@
+// The OpenGL renderer.
+//
+// A frame: shadow map from the key light (casters only) -> clear -> reflective surfaces
+// (the lane: base colour, then the mirrored pins and balls clipped to it, then the
+// surface blended over its reflection) -> opaque batches -> see-through objects back to
+// front -> overlay. Every batch is one instanced draw.
+#include "platform/render/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_list.h"
+
+namespace {
+
+unsigned compileShader(GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    std::array<char, 2048> message{};
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(message.size()), nullptr, message.data());
+    Log::error(std::string("shader does not compile: ") + message.data());
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+unsigned linkProgram(const std::string& header, const char* vertex, const char* fragment) {
+  const unsigned vs = compileShader(GL_VERTEX_SHADER, header + vertex);
+  const unsigned fs = compileShader(GL_FRAGMENT_SHADER, header + fragment);
+  if (vs == 0 || fs == 0) return 0;
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    std::array<char, 2048> message{};
+    glGetProgramInfoLog(program, static_cast<GLsizei>(message.size()), nullptr, message.data());
+    Log::error(std::string("shader program does not link: ") + message.data());
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+// The box the shadow map covers, seen from the light.
+Matrix4 lightViewProjection(const Light& light, const Camera& camera) {
+  const Vector3 direction = glm::normalize(light.direction());
+  const float startZ = camera.transform().position().z - 6.0f;
+  const Vector3 centre(0.0f, 0.0f, startZ + light.shadowHalfLength);
+  // Light-space up along the lane, so the map's long side lies down the lane.
+  const Vector3 up = std::abs(direction.z) > 0.95f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
+  const Matrix4 view = glm::lookAtLH(centre - direction * 100.0f, centre, up);
+  Vector3 low(1e9f), high(-1e9f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 world(corner & 1 ? light.shadowHalfWidth : -light.shadowHalfWidth, corner & 2 ? 8.0f : -3.0f,
+                        corner & 4 ? startZ + 2.0f * light.shadowHalfLength : startZ);
+    const Vector3 seen = Vector3(view * glm::vec4(world, 1.0f));
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - 20.0f, high.z + 1.0f) * view;
+}
+
+}  // namespace
+
+int GlRenderer::Program::at(const char* name) {
+  auto found = locations.find(name);
+  if (found != locations.end()) return found->second;
+  const int location = glGetUniformLocation(id, name);
+  locations.emplace(name, location);
+  return location;
+}
+
+bool GlRenderer::initialize() {
+  _es = !epoxy_is_desktop_gl();
+  const std::string header = _es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+  _header = header;
+  // The variants the alley uses compile now, so a frame never waits on the compiler.
+  for (int variant : {0, int{TEXTURE}, TEXTURE | SHADOW, int{SHADOW}, int{UNLIT}, UNLIT | TEXTURE, int{MIRROR}, MIRROR | TEXTURE}) {
+    if (useVariant(variant).id == 0) return false;
+  }
+  _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
+  _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
+  if (_shadow.id == 0 || _overlay.id == 0) return false;
+
+  glGenBuffers(1, &_instanceBuffer);
+
+  glGenTextures(1, &_shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, SHADOW_MAP_WIDTH, SHADOW_MAP_HEIGHT, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  // Linear: the comparison blends the four nearest texels, so shadow edges are soft
+  // rather than stepped.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &_shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    Log::error("shadow map framebuffer is incomplete");
+    return false;
+  }
+
+  const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glGenVertexArrays(1, &_overlayVao);
+  glGenBuffers(1, &_overlayVbo);
+  glBindVertexArray(_overlayVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _overlayVbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+
+  auto white = std::make_shared<Texture>(1, 1);
+  white->mipmaps = false;
+  _whiteTexture = std::move(white);
+  _ready = true;
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  if (!_ready) return;
+  for (auto& [key, mesh] : _meshes) {
+    glDeleteVertexArrays(1, &mesh.vao);
+    glDeleteBuffers(1, &mesh.vbo);
+    glDeleteBuffers(1, &mesh.ibo);
+  }
+  for (auto& [key, texture] : _textures) glDeleteTextures(1, &texture.id);
+  glDeleteBuffers(1, &_instanceBuffer);
+  glDeleteFramebuffers(1, &_shadowFbo);
+  glDeleteTextures(1, &_shadowTexture);
+  glDeleteVertexArrays(1, &_overlayVao);
+  glDeleteBuffers(1, &_overlayVbo);
+  for (Program& program : _variants) {
+    if (program.id != 0) glDeleteProgram(program.id);
+  }
+  glDeleteProgram(_shadow.id);
+  glDeleteProgram(_overlay.id);
+}
+
+GlRenderer::GpuMesh& GlRenderer::upload(const RenderBatch& batch) {
+  GpuMesh& gpu = _meshes[batch.mesh];
+  if (gpu.vao != 0 && !gpu.source.expired()) return gpu;
+  if (gpu.vao == 0) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+  }
+  const Mesh& mesh = *batch.mesh;
+  gpu.source = batch.meshRef;
+  gpu.indexCount = static_cast<int>(mesh.indices.size());
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  for (int column = 0; column < 4; ++column) {
+    const GLuint location = 4 + static_cast<GLuint>(column);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                          reinterpret_cast<void*>(sizeof(glm::vec4) * static_cast<std::size_t>(column)));
+    glVertexAttribDivisor(location, 1);
+  }
+  glBindVertexArray(0);
+  return gpu;
+}
+
+unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
+  const std::shared_ptr<const Texture>& source = texture ? texture : _whiteTexture;
+  GpuTexture& gpu = _textures[source.get()];
+  if (gpu.id != 0 && !gpu.source.expired()) return gpu.id;
+  if (gpu.id == 0) glGenTextures(1, &gpu.id);
+  gpu.source = source;
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               source->pixels.data());
+  const GLint wrap = source->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (source->mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost the
+    // software rasterizer more than all the lighting.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
+  return gpu.id;
+}
+
+void GlRenderer::uploadInstances(const std::vector<Matrix4>& models) {
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  const std::size_t bytes = models.size() * sizeof(Matrix4);
+  if (bytes > _instanceCapacity) {
+    _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), models.data());
+}
+
+void GlRenderer::drawBatch(const RenderBatch& batch, Program& program) {
+  GpuMesh& gpu = upload(batch);
+  (void)program;
+  uploadInstances(batch.models);
+  glBindVertexArray(gpu.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.models.size()));
+  ++_stats.drawCalls;
+  _stats.instances += static_cast<int>(batch.models.size());
+  _stats.triangles += static_cast<long long>(gpu.indexCount / 3) * static_cast<long long>(batch.models.size());
+}
+
+void GlRenderer::setMaterial(const RenderBatch& batch) {
+  const Material& m = *batch.material;
+  glUniform4fv(_active->at("uColor"), 1, glm::value_ptr(m.color));
+  glUniform2fv(_active->at("uUvScale"), 1, glm::value_ptr(m.uvScale));
+  glUniform1f(_active->at("uSpecular"), m.specular);
+  glUniform1f(_active->at("uShininess"), std::max(m.shininess, 1.0f));
+  glUniform1f(_active->at("uRim"), m.rim);
+  glUniform3fv(_active->at("uEmission"), 1, glm::value_ptr(m.emission));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textureFor(m.texture));
+}
+
+void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  glViewport(0, 0, SHADOW_MAP_WIDTH, SHADOW_MAP_HEIGHT);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glUseProgram(_shadow.id);
+  glUniformMatrix4fv(_shadow.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  for (const RenderBatch& batch : list.opaque) {
+    if (batch.castShadows) drawBatch(batch, _shadow);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::Program& GlRenderer::useVariant(int variant) {
+  Program& program = _variants[static_cast<std::size_t>(variant)];
+  if (program.id == 0) {
+    std::string defines = _header;
+    if (variant & TEXTURE) defines += "#define HAS_TEXTURE 1\n";
+    if (variant & SHADOW) defines += "#define SHADOW 1\n";
+    if (variant & UNLIT) defines += "#define UNLIT 1\n";
+    if (variant & MIRROR) defines += "#define MIRROR 1\n";
+    program.id = linkProgram(defines, GlShaders::LIT_VERTEX, GlShaders::LIT_FRAGMENT);
+    if (program.id == 0) return program;
+  }
+  if (_active != &program) {
+    glUseProgram(program.id);
+    _active = &program;
+  }
+  if (program.frame != _frame && _list != nullptr) setFrameUniforms(program, variant);
+  return program;
+}
+
+void GlRenderer::setFrameUniforms(Program& program, int variant) {
+  program.frame = _frame;
+  const RenderList& list = *_list;
+  glUniformMatrix4fv(program.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(_viewProj));
+  glUniformMatrix4fv(program.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(_lightViewProj));
+  const Matrix4 mirror = (variant & MIRROR) ? glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) : Matrix4(1.0f);
+  glUniformMatrix4fv(program.at("uMirror"), 1, GL_FALSE, glm::value_ptr(mirror));
+  glUniform4fv(program.at("uClip"), 1, glm::value_ptr(_clip));
+  glUniform1f(program.at("uMirrorStrength"), _mirrorStrength);
+  const Light fallback;
+  const Light& light = list.light != nullptr ? *list.light : fallback;
+  const Vector3 lightDir = list.light != nullptr ? glm::normalize(light.direction()) : glm::normalize(Vector3(0.3f, -1, 0.4f));
+  glUniform3fv(program.at("uLightDir"), 1, glm::value_ptr(lightDir));
+  const glm::vec3 lightColor = light.color * light.intensity;
+  glUniform3fv(program.at("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(program.at("uAmbientSky"), 1, glm::value_ptr(light.ambientSky));
+  glUniform3fv(program.at("uAmbientGround"), 1, glm::value_ptr(light.ambientGround));
+  glUniform3fv(program.at("uFogColor"), 1, glm::value_ptr(light.fogColor));
+  glUniform1f(program.at("uFogDensity"), light.fogDensity);
+  glUniform1f(program.at("uShadowStrength"), light.shadowStrength);
+  const Vector3 eye = list.camera->transform().position();
+  glUniform3fv(program.at("uCameraPos"), 1, glm::value_ptr(eye));
+  glUniform1i(program.at("uTexture"), 0);
+  glUniform1i(program.at("uShadowMap"), 1);
+}
+
+void GlRenderer::render() {
+  _stats = RenderStats{};
+  ++_frame;
+  Scene* scene = drawScene();
+  if (!_ready || scene == nullptr) return;
+  const RenderList list = RenderList::gather(*scene, keptScene());
+  _stats.batches = static_cast<int>(list.opaque.size() + list.transparent.size() + list.reflective.size());
+
+  glViewport(0, 0, _width, _height);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  if (list.camera == nullptr) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawOverlay();
+    return;
+  }
+  _active = nullptr;
+  const Camera& camera = *list.camera;
+  const bool shadows = list.light != nullptr && list.light->shadows;
+  const Matrix4 lightViewProj = shadows ? lightViewProjection(*list.light, camera) : Matrix4(1.0f);
+  if (shadows) shadowPass(list, lightViewProj);
+
+  glViewport(0, 0, _width, _height);
+  const glm::vec4& clear = camera.backgroundColor;
+  glClearColor(clear.r, clear.g, clear.b, 0.0f);  // alpha 0: nothing mirrored yet
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const float aspect = static_cast<float>(_width) / static_cast<float>(std::max(_height, 1));
+  const Matrix4 viewProj = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  _viewProj = viewProj;
+  _lightViewProj = lightViewProj;
+  _list = &list;
+  _mirrorStrength = 0.0f;
+
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  auto drawLit = [&](const RenderBatch& batch, bool mirrored) {
+    const Material& m = *batch.material;
+    int variant = m.texture ? TEXTURE : 0;
+    if (m.unlit) variant |= UNLIT;
+    else if (shadows && m.receiveShadows && !mirrored) variant |= SHADOW;
+    if (mirrored) variant = (variant & TEXTURE) | MIRROR | (m.unlit ? UNLIT : 0);
+    Program& program = useVariant(variant);
+    if (program.id == 0) return;
+    setMaterial(batch);
+    drawBatch(batch, program);
+  };
+
+  if (!list.reflective.empty()) {
+    // The mirror: clip the mirrored objects to the reflective surfaces' extent.
+    Vector3 low(1e9f), high(-1e9f);
+    for (const RenderBatch& batch : list.reflective) {
+      for (const Matrix4& model : batch.models) {
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vector3 a = batch.mesh->boundsMin(), b = batch.mesh->boundsMax();
+          const Vector3 p(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z);
+          const Vector3 world = Vector3(model * glm::vec4(p, 1.0f));
+          low = glm::min(low, world);
+          high = glm::max(high, world);
+        }
+      }
+    }
+    // The mirrored objects leave their strength in the destination alpha (cleared to 0),
+    // so the surface drawn over them blends with them and stays opaque elsewhere: one
+    // pass over the lane instead of two.
+    float strength = 0.0f;
+    for (const RenderBatch& batch : list.reflective) strength = std::max(strength, batch.material->reflectivity);
+    _mirrorStrength = glm::clamp(strength, 0.0f, 1.0f);
+    _clip = glm::vec4(low.x, high.x, low.z, high.z);
+    for (const RenderBatch& batch : list.opaque) {
+      if (batch.reflected) drawLit(batch, true);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ZERO, GL_ONE);
+    for (const RenderBatch& batch : list.reflective) drawLit(batch, false);
+    glDisable(GL_BLEND);
+  }
+
+  for (const RenderBatch& batch : list.opaque) drawLit(batch, false);
+
+  if (!list.transparent.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const RenderBatch& batch : list.transparent) drawLit(batch, false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  _list = nullptr;
+  drawOverlay();
+  _active = nullptr;
+}
+
+void GlRenderer::drawOverlay() {
+  std::vector<OverlayImage> images = takeOverlay();
+  if (images.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(_overlay.id);
+  glUniform2f(_overlay.at("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+  glUniform1i(_overlay.at("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(_overlayVao);
+  for (const OverlayImage& image : images) {
+    glBindTexture(GL_TEXTURE_2D, textureFor(image.texture));
+    glUniform4f(_overlay.at("uRect"), image.x, image.y, image.width, image.height);
+    glUniform4fv(_overlay.at("uTint"), 1, glm::value_ptr(image.tint));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++_stats.drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::endFrame() {
+  if (_frame % 300 == 0) collectGarbage();
+}
+
+void GlRenderer::collectGarbage() {
+  std::erase_if(_meshes, [](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    glDeleteVertexArrays(1, &entry.second.vao);
+    glDeleteBuffers(1, &entry.second.vbo);
+    glDeleteBuffers(1, &entry.second.ibo);
+    return true;
+  });
+  std::erase_if(_textures, [](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    glDeleteTextures(1, &entry.second.id);
+    return true;
+  });
+}
+
+std::vector<std::uint8_t> GlRenderer::readPixels() const {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * _height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The alpha channel only carried the mirror's strength: the picture is opaque.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  // GL's rows start at the bottom.
+  const std::size_t row = static_cast<std::size_t>(_width) * 4;
+  std::vector<std::uint8_t> line(row);
+  for (int y = 0; y < _height / 2; ++y) {
+    std::uint8_t* a = &pixels[static_cast<std::size_t>(y) * row];
+    std::uint8_t* b = &pixels[static_cast<std::size_t>(_height - 1 - y) * row];
+    std::memcpy(line.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, line.data(), row);
+  }
+  return pixels;
+}
+
+void GlRenderer::finish() const { glFinish(); }

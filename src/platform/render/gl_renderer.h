@@ -1,0 +1,90 @@
+// The OpenGL renderer (GL 3.3 core or GL ES 3.0 through libepoxy): a shadow map from the
+// key light, the lane's mirror image of pins and balls, instanced batches, see-through
+// objects back to front and the screen overlay. Needs a current GL context; only the
+// window app includes this header.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+class Mesh;
+struct RenderBatch;
+struct RenderList;
+
+class GlRenderer : public Renderer {
+ public:
+  /// Compiles the shaders; the GL context must be current. Returns false (with a log
+  /// line) when the context cannot run them.
+  bool initialize();
+  ~GlRenderer() override;
+
+  void render() override;
+  void endFrame() override;
+
+  /// Reads the last drawn picture as RGBA rows from the top.
+  std::vector<std::uint8_t> readPixels() const;
+  /// Waits for the GPU to finish (benchmarks time frames with it).
+  void finish() const;
+
+  /// Shadow map size in texels: narrow across the lane, long down it, as the box it covers.
+  static constexpr int SHADOW_MAP_WIDTH = 1024;
+  static constexpr int SHADOW_MAP_HEIGHT = 2048;
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+  };
+  struct GpuTexture {
+    std::weak_ptr<const Texture> source;
+    unsigned id = 0;
+  };
+  struct Program {
+    unsigned id = 0;
+    long long frame = -1;  ///< the frame whose camera and light it was last given
+    std::unordered_map<const char*, int> locations;
+    int at(const char* name);
+  };
+  /// Shader variants of the lit program.
+  enum Variant { TEXTURE = 1, SHADOW = 2, UNLIT = 4, MIRROR = 8, VARIANTS = 16 };
+  /// The program of `variant`, compiled on first use, in use and given this frame's
+  /// camera and light.
+  Program& useVariant(int variant);
+
+  GpuMesh& upload(const RenderBatch& batch);
+  unsigned textureFor(const std::shared_ptr<const Texture>& texture);
+  void uploadInstances(const std::vector<Matrix4>& models);
+  void drawBatch(const RenderBatch& batch, Program& program);
+  void setMaterial(const RenderBatch& batch);
+  void setFrameUniforms(Program& program, int variant);
+  void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
+  void drawOverlay();
+  void collectGarbage();
+
+  bool _ready = false;
+  bool _es = false;
+  Program _shadow, _overlay;
+  std::array<Program, VARIANTS> _variants;
+  std::string _header;
+  Program* _active = nullptr;  ///< the lit variant in use
+  // This frame's values for the lit variants.
+  Matrix4 _viewProj{1.0f}, _lightViewProj{1.0f};
+  const RenderList* _list = nullptr;
+  glm::vec4 _clip{0, 0, 0, 0};
+  float _mirrorStrength = 0.0f;
+  unsigned _instanceBuffer = 0;
+  std::size_t _instanceCapacity = 0;
+  unsigned _shadowFbo = 0, _shadowTexture = 0;
+  unsigned _overlayVao = 0, _overlayVbo = 0;
+  std::unordered_map<const Mesh*, GpuMesh> _meshes;
+  std::unordered_map<const Texture*, GpuTexture> _textures;
+  std::shared_ptr<const Texture> _whiteTexture;
+  long long _frame = 0;
+};

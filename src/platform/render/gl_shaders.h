@@ -1,0 +1,147 @@
+// GLSL of the GL renderer, written to the common subset of GL 3.3 core and GL ES 3.0; the
+// version line is put in front at run time.
+#pragma once
+
+namespace GlShaders {
+
+inline constexpr const char* LIT_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform mat4 uMirror;
+uniform vec2 uUvScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLightPos;
+void main() {
+  mat4 model = uMirror * aModel;
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  // Scales are uniform (the ball's size item), so the model matrix turns normals too.
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv * uUvScale;
+  vColor = aColor;
+  vLightPos = uLightViewProj * world;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// Compiled in variants by the defines HAS_TEXTURE, SHADOW, UNLIT and MIRROR: the software
+// rasterizer runs every branch of a shader for every pixel, so what a surface does not
+// need is left out of its program rather than switched off.
+inline constexpr const char* LIT_FRAGMENT = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightPos;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform float uSpecular;
+uniform float uShininess;
+uniform float uRim;
+uniform vec3 uEmission;
+uniform float uShadowStrength;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec4 uClip;
+uniform float uMirrorStrength;
+out vec4 fragColor;
+
+#ifdef SHADOW
+float shadowAt(vec3 n) {
+  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
+  float bias = 0.0008 + 0.0025 * slope;
+  // One tap: the hardware compares the four nearest texels and blends them.
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+#endif
+
+void main() {
+#ifdef MIRROR
+  // Only mirror programs discard: a discard anywhere in a program stops the early depth
+  // test that saves the software rasterizer most of its work.
+  if (vWorld.x < uClip.x || vWorld.x > uClip.y || vWorld.z < uClip.z || vWorld.z > uClip.w || vWorld.y > 0.0) discard;
+#endif
+  vec4 base = uColor * vColor;
+#ifdef HAS_TEXTURE
+  base *= texture(uTexture, vUv);
+#endif
+#ifdef UNLIT
+  vec3 colour = base.rgb;
+#else
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  if (dot(n, toEye) < 0.0) n = -n;
+  vec3 toLight = -uLightDir;
+  float diffuse = max(dot(n, toLight), 0.0);
+#ifdef SHADOW
+  float shadow = mix(1.0, shadowAt(n), uShadowStrength);
+#else
+  float shadow = 1.0;
+#endif
+  vec3 halfway = normalize(toLight + toEye);
+  float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
+  vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow + uAmbientSky * rim + uEmission;
+  float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - vWorld));
+  vec3 colour = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));
+#endif
+#ifdef MIRROR
+  // A mirrored object fades the deeper it lies below the mirror, as in oiled wood. Its
+  // alpha tells the mirror surface drawn over it how much of it shows.
+  fragColor = vec4(colour * 0.85 * exp(vWorld.y * 1.1), uMirrorStrength);
+#else
+  fragColor = vec4(colour, base.a);
+#endif
+}
+)";
+
+inline constexpr const char* SHADOW_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* SHADOW_FRAGMENT = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+inline constexpr const char* OVERLAY_VERTEX = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+  vec2 pixel = uRect.xy + aCorner * uRect.zw;
+  vUv = aCorner;
+  gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* OVERLAY_FRAGMENT = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * uTint; }
+)";
+
+}  // namespace GlShaders

@@ -1,0 +1,24 @@
+// Shows a mesh with a material at its object's transform.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/component.h"
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<const Mesh> m, std::shared_ptr<Material> mat)
+      : mesh(std::move(m)), material(std::move(mat)) {}
+
+  std::shared_ptr<const Mesh> mesh;
+  std::shared_ptr<Material> material;
+  bool castShadows = true;
+  /// Shows mirrored in reflective surfaces (pins and balls on the polished lane).
+  bool reflected = false;
+  /// A lighter mesh drawn instead beyond `farDistance` from the camera (null: none).
+  std::shared_ptr<const Mesh> farMesh;
+  float farDistance = 30.0f;
+};

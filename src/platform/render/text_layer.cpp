@@ -1,0 +1,146 @@
+// Drawing text with SDL2_ttf.
+#include "platform/render/text_layer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace {
+
+// Face index in the CJK collection by language: JP, KR, SC, TC; Japanese otherwise.
+long cjkFace(const std::string& language) {
+  if (language == "ko") return 1;
+  if (language == "zhs") return 2;
+  if (language == "zht") return 3;
+  return 0;
+}
+
+std::uint32_t packColor(const glm::vec4& c) {
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
+
+}  // namespace
+
+TextLayer::TextLayer() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    Log::error(std::string("text: cannot start SDL2_ttf: ") + TTF_GetError());
+    return;
+  }
+  _ready = true;
+}
+
+TextLayer::~TextLayer() {
+  for (auto& [key, f] : _fonts) {
+    if (f != nullptr) TTF_CloseFont(f);
+  }
+  if (_ready) TTF_Quit();
+}
+
+TTF_Font* TextLayer::font(TextScript script, const std::string& language, int pixelSize) {
+  int file = 0;
+  long face = 0;
+  const char* path = LATIN_FONT;
+  switch (script) {
+    case TextScript::THAI: file = 1; path = THAI_FONT; break;
+    case TextScript::DEVANAGARI: file = 2; path = DEVANAGARI_FONT; break;
+    case TextScript::CJK:
+    case TextScript::HANGUL:
+      file = 3;
+      path = CJK_FONT;
+      face = script == TextScript::HANGUL && language != "ja" && language != "zhs" && language != "zht" ? 1 : cjkFace(language);
+      break;
+    default: break;
+  }
+  const auto key = std::make_tuple(file, face, pixelSize);
+  auto found = _fonts.find(key);
+  if (found != _fonts.end()) return found->second;
+  TTF_Font* opened = TTF_OpenFontIndex(path, pixelSize, face);
+  if (opened == nullptr) {
+    Log::warning(std::string("text: cannot open ") + path + ": " + TTF_GetError());
+  } else {
+    TTF_SetFontScriptName(opened, ScriptRuns::harfBuzzTag(script));
+    TTF_SetFontDirection(opened, TTF_DIRECTION_LTR);
+  }
+  _fonts.emplace(key, opened);
+  return opened;
+}
+
+int TextLayer::missingGlyphs(const std::string& utf8, const std::string& language, int pixelSize) {
+  int missing = 0;
+  for (const TextRun& run : ScriptRuns::split(utf8)) {
+    TTF_Font* f = font(run.script, language, pixelSize);
+    for (char32_t c : ScriptRuns::decode(run.text)) {
+      if (c == U' ') continue;
+      if (f == nullptr || TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) == 0) ++missing;
+    }
+  }
+  return missing;
+}
+
+std::shared_ptr<const Texture> TextLayer::render(const std::string& utf8, const std::string& language, int pixelSize,
+                                                 const glm::vec4& color) {
+  if (!_ready || utf8.empty() || pixelSize <= 0) return nullptr;
+  const Key key{utf8, language, pixelSize, packColor(color)};
+  auto cached = _cache.find(key);
+  if (cached != _cache.end()) {
+    _recent.splice(_recent.begin(), _recent, cached->second.second);
+    return cached->second.first;
+  }
+
+  struct Piece {
+    SDL_Surface* surface;
+    int ascent;
+  };
+  std::vector<Piece> pieces;
+  int width = 0, ascent = 0, descent = 0;
+  for (const TextRun& run : ScriptRuns::split(utf8)) {
+    TTF_Font* f = font(run.script, language, pixelSize);
+    if (f == nullptr) continue;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) continue;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) continue;
+    pieces.push_back({rgba, TTF_FontAscent(f)});
+    width += rgba->w;
+    ascent = std::max(ascent, TTF_FontAscent(f));
+    descent = std::max(descent, rgba->h - TTF_FontAscent(f));
+  }
+  if (pieces.empty()) return nullptr;
+
+  auto texture = std::make_shared<Texture>(std::max(width, 1), std::max(ascent + descent, 1));
+  std::fill(texture->pixels.begin(), texture->pixels.end(), 0);
+  texture->repeat = false;
+  texture->mipmaps = false;
+  int x = 0;
+  for (const Piece& piece : pieces) {
+    const int top = ascent - piece.ascent;  // every run on one baseline
+    const auto* source = static_cast<const std::uint8_t*>(piece.surface->pixels);
+    for (int y = 0; y < piece.surface->h; ++y) {
+      const int ty = top + y;
+      if (ty < 0 || ty >= texture->height) continue;
+      for (int px = 0; px < piece.surface->w; ++px) {
+        const std::uint8_t* s = source + static_cast<std::size_t>(y) * piece.surface->pitch + static_cast<std::size_t>(px) * 4;
+        std::uint8_t* d = &texture->pixels[(static_cast<std::size_t>(ty) * texture->width + static_cast<std::size_t>(x + px)) * 4];
+        d[0] = static_cast<std::uint8_t>(color.r * 255.0f);
+        d[1] = static_cast<std::uint8_t>(color.g * 255.0f);
+        d[2] = static_cast<std::uint8_t>(color.b * 255.0f);
+        d[3] = std::max(d[3], static_cast<std::uint8_t>(s[3] * std::clamp(color.a, 0.0f, 1.0f)));
+      }
+    }
+    x += piece.surface->w;
+    SDL_FreeSurface(piece.surface);
+  }
+
+  _recent.push_front(key);
+  _cache[key] = {texture, _recent.begin()};
+  if (_cache.size() > CACHE_SIZE) {
+    _cache.erase(_recent.back());
+    _recent.pop_back();
+  }
+  return texture;
+}

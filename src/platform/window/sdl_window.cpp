@@ -1,0 +1,96 @@
+// Opening the window and its GL context, and presenting frames.
+#include "platform/window/sdl_window.h"
+
+#include <SDL.h>
+
+SdlWindow::~SdlWindow() { close(); }
+
+bool SdlWindow::open(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    _error = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+  // Desktop GL first; phones and some drivers only give GL ES.
+  struct Attempt {
+    int profile, major, minor;
+    bool gles;
+  };
+  for (const Attempt attempt : {Attempt{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, Attempt{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}}) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, attempt.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, attempt.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, attempt.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);  // the renderer's lane mirror keeps its strength there
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (_window == nullptr) {
+      _error = std::string("cannot open the window: ") + SDL_GetError();
+      continue;
+    }
+    _context = SDL_GL_CreateContext(_window);
+    if (_context != nullptr) {
+      _gles = attempt.gles;
+      break;
+    }
+    _error = std::string("cannot create a GL context: ") + SDL_GetError();
+    SDL_DestroyWindow(_window);
+    _window = nullptr;
+  }
+  if (_window == nullptr) return false;
+  SDL_GL_MakeCurrent(_window, _context);
+  _vsync = false;
+  if (options.vsync) {
+    // Adaptive vsync where offered, plain vsync otherwise.
+    _vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  } else {
+    SDL_GL_SetSwapInterval(0);
+  }
+  _lastPresent = SDL_GetPerformanceCounter();
+  _error.clear();
+  return true;
+}
+
+void SdlWindow::close() {
+  if (_context != nullptr) SDL_GL_DeleteContext(_context);
+  if (_window != nullptr) SDL_DestroyWindow(_window);
+  _context = nullptr;
+  _window = nullptr;
+}
+
+void SdlWindow::present() {
+  if (_window == nullptr) return;
+  SDL_GL_SwapWindow(_window);
+  if (!_vsync) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double target = 1.0 / refreshRate();
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastPresent) / frequency;
+    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+  }
+  _lastPresent = SDL_GetPerformanceCounter();
+}
+
+int SdlWindow::drawableWidth() const {
+  int w = 0, h = 0;
+  if (_window != nullptr) SDL_GL_GetDrawableSize(_window, &w, &h);
+  return w;
+}
+
+int SdlWindow::drawableHeight() const {
+  int w = 0, h = 0;
+  if (_window != nullptr) SDL_GL_GetDrawableSize(_window, &w, &h);
+  return h;
+}
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = _window != nullptr ? SDL_GetWindowDisplayIndex(_window) : 0;
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}

@@ -1,0 +1,126 @@
+// The dressing and the procedural art: what each named object of the lane gets, shared
+// meshes, the pin's proportions, distinct ball designs and rooms.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/art/art_dressing.h"
+#include "content/art/background_art.h"
+#include "content/art/ball_art.h"
+#include "content/art/obstacle_art.h"
+#include "content/art/pin_art.h"
+#include "content/art/preview_scene.h"
+#include "content/lane/lane_dimensions.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace {
+
+int artChildren(GameObject& object) {
+  int count = 0;
+  for (Transform* child : object.transform().children()) {
+    if (child->gameObject().name() == ArtDressing::ART_CHILD && !child->gameObject().isDestroyed()) ++count;
+  }
+  return count;
+}
+
+TEST(ArtDressing, EveryLaneObjectGetsItsLookOnceEvenWhenDressedAgain) {
+  Scene scene("GameScene");
+  PreviewScene::build(scene, PreviewOptions{});
+  for (const char* name : {"Lane", "Gutter_L", "Gutter_R", "PinDeck", "Pit", "BackWall"}) {
+    EXPECT_GE(artChildren(*scene.find(name)), 1) << name;
+  }
+  const int laneArt = artChildren(*scene.find("Lane"));
+  DressingOptions again;
+  again.bgType = 3;
+  ArtDressing::dressScene(scene, again);
+  scene.removeDestroyed();
+  EXPECT_EQ(artChildren(*scene.find("Lane")), laneArt);
+  EXPECT_EQ(scene.findComponents<Light>().size(), 1u);
+  int rooms = 0;
+  for (const auto& object : scene.objects()) rooms += object->name() == "Room" && !object->isDestroyed();
+  EXPECT_EQ(rooms, 1);
+}
+
+TEST(ArtDressing, PinsShareOneMeshAndBonusAndGhostLooksSwapMaterials) {
+  Scene scene("GameScene");
+  PreviewScene::build(scene, PreviewOptions{});
+  std::set<const Mesh*> meshes;
+  for (int n = 1; n <= 10; ++n) {
+    auto* renderer = scene.find("PinRack/Pin" + std::to_string(n))->getComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr) << n;
+    meshes.insert(renderer->mesh.get());
+  }
+  EXPECT_EQ(meshes.size(), 1u);
+  GameObject& pin = *scene.find("PinRack/Pin5");
+  ArtDressing::setBonusPin(pin, true);
+  EXPECT_EQ(pin.getComponent<MeshRenderer>()->material, PinArt::bonusMaterial());
+  ArtDressing::setBonusPin(pin, false);
+  EXPECT_EQ(pin.getComponent<MeshRenderer>()->material, PinArt::material());
+
+  GameObject& ball = *scene.find("Ball");
+  ArtDressing::setGhostBall(ball, true);
+  EXPECT_TRUE(ball.getComponent<MeshRenderer>()->material->transparent());
+  ArtDressing::dressBall(ball, 4);  // changing the ball keeps the ghost look on
+  EXPECT_EQ(ball.getComponent<MeshRenderer>()->material, BallArt::ghostMaterial(4));
+  ArtDressing::setGhostBall(ball, false);
+  EXPECT_EQ(ball.getComponent<MeshRenderer>()->material, BallArt::material(4));
+}
+
+TEST(PinArt, TheTurnedPinHasTheLanesProportionsAndRedNeckStripes) {
+  const Mesh& pin = *PinArt::mesh();
+  EXPECT_NEAR(pin.boundsMax().y, LaneDimensions::PIN_HEIGHT, 1e-4f);
+  EXPECT_NEAR(pin.boundsMin().y, 0.0f, 1e-4f);
+  EXPECT_NEAR(pin.boundsMax().x * 2.0f, LaneDimensions::PIN_MAX_DIAMETER, 0.01f);
+  int red = 0;
+  float lowestRed = 99.0f, highestRed = 0.0f;
+  for (const Vertex& v : pin.vertices) {
+    if (v.color.r > 0.7f && v.color.g < 0.2f) {
+      ++red;
+      lowestRed = std::min(lowestRed, v.position.y);
+      highestRed = std::max(highestRed, v.position.y);
+    }
+  }
+  EXPECT_GT(red, 0);
+  // The stripes sit round the neck, between about 60 % and 75 % of the height.
+  EXPECT_GT(lowestRed, 0.6f * LaneDimensions::PIN_HEIGHT);
+  EXPECT_LT(highestRed, 0.75f * LaneDimensions::PIN_HEIGHT);
+}
+
+TEST(BallArt, TenDistinctDesigns) {
+  std::set<std::vector<std::uint8_t>> pictures;
+  for (int type = 0; type < BallArt::COUNT; ++type) {
+    ASSERT_NE(BallArt::material(type)->texture, nullptr);
+    pictures.insert(BallArt::material(type)->texture->pixels);
+    EXPECT_FALSE(BallArt::material(type)->transparent());
+  }
+  EXPECT_EQ(pictures.size(), 10u);
+  EXPECT_EQ(BallArt::material(-3), BallArt::material(0));
+  EXPECT_EQ(BallArt::material(42), BallArt::material(9));
+}
+
+TEST(BackgroundArt, SixRoomsWithTheirOwnLightAndColours) {
+  std::set<std::tuple<float, float, float>> skies;
+  for (int bg = 0; bg <= BackgroundArt::BONUS; ++bg) {
+    const Room room = BackgroundArt::build(bg, bg == BackgroundArt::BONUS ? LaneDimensions::BONUS_LANE_WIDTH : LaneDimensions::LANE_WIDTH);
+    EXPECT_FALSE(room.lit->empty()) << bg;
+    EXPECT_FALSE(room.glow->empty()) << bg;
+    ASSERT_NE(room.maskingMaterial->texture, nullptr);
+    skies.insert({room.light.clearColor.r, room.light.clearColor.g, room.light.clearColor.b});
+  }
+  EXPECT_EQ(skies.size(), 6u);
+}
+
+TEST(ObstacleArt, EveryObstacleTypeHasALook) {
+  for (int type = 0; type < ObstacleArt::TYPE_COUNT; ++type) {
+    ASSERT_NE(ObstacleArt::mesh(type), nullptr) << type;
+    EXPECT_FALSE(ObstacleArt::mesh(type)->empty()) << type;
+  }
+  EXPECT_EQ(ObstacleArt::mesh(-1), nullptr);
+  EXPECT_EQ(ObstacleArt::mesh(ObstacleArt::TYPE_COUNT), nullptr);
+  EXPECT_FALSE(ObstacleArt::shutterMesh()->empty());
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ json_field() {  # json_field JSON PYTHON-EXPRESSION
   python3 -c "import json,sys; d=json.loads(sys.argv[1]); print($2)" "$1"
 }
 
-out="$("$SIM" match --rolls 10,10,10,10,10,10,10 --json)" || fail "perfect game run failed"
+out="$("$SIM" match --frames 5 --rolls 10,10,10,10,10,10,10 --json)" || fail "perfect game run failed"
 [ "$(json_field "$out" "d['players'][0]['total']")" = "150" ] || fail "perfect game total"
 [ "$(json_field "$out" "d['players'][0]['perfect']")" = "True" ] || fail "perfect flag"
 [ "$(json_field "$out" "d['players'][0]['names'][-1]")" = "PERFECT_GAME" ] || fail "perfect name"
@@ -28,12 +28,18 @@ out="$("$SIM" match --mode multi --start-player 4 --rolls 10,1,1 --json)"
 
 # Leaving after two frames keeps a snapshot; the next run resumes from it.
 data="$(mktemp -d)"
-out="$("$SIM" match --data-dir "$data" --rolls 10,3,4,5 --stop-after-frames 2 --json)"
+out="$("$SIM" match --data-dir "$data" --frames 5 --rolls 10,3,4,5 --stop-after-frames 2 --json)"
 [ "$(json_field "$out" "d['ended']")" = "False" ] || fail "stopping is not an end"
 [ -f "$data/temp_stage.dat" ] || fail "no snapshot left behind"
 out="$("$SIM" match --data-dir "$data" --rolls 10,10,10,10,10 --json)"
 [ "$(json_field "$out" "[r['frame'] for r in d['players'][0]['records']]")" = "[0, 1, 1, 2, 3, 4, 4, 4]" ] || fail "resume"
 [ "$(json_field "$out" "d['players'][0]['total']")" = "114" ] || fail "resumed total"
+# Without --frames a stage match takes its frame count and targets from the stage file.
+out="$("$SIM" match --data-dir "$data" --stage 1 --rolls 10,10,10,10,10 --json)"
+[ "$(json_field "$out" "d['defaultMaxFrame']")" = "3" ] || fail "stage 1 has three frames"
+[ "$(json_field "$out" "d['players'][0]['total']")" = "90" ] || fail "stage 1 perfect game"
+out="$("$SIM" match --data-dir "$data" --stage 1 --rolls 1,1,1,1,1,1 --json)"
+[ "$(json_field "$out" "d['endPopup']")" = "ContinuePopup" ] || fail "below the first target offers a continue"
 [ ! -f "$data/temp_stage.dat" ] || fail "the result keeps the snapshot"
 # A script that runs dry leaves no snapshot for the next run.
 "$SIM" match --data-dir "$data" --rolls 3,4,5 --json >/dev/null
@@ -41,7 +47,7 @@ out="$("$SIM" match --data-dir "$data" --rolls 10,10,10,10,10 --json)"
 rm -rf "$data"
 
 for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
-           "--unknown" "--stage" "--rolls 10,10,10,10,10,10,10,10"; do
+           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
   # shellcheck disable=SC2086
   stdout="$("$SIM" match $bad 2>/tmp/sim_err_$$)"
   status=$?

@@ -283,12 +283,14 @@ TEST(Game, HundredPinsIsOneBallOverTenRacks) {
 TEST(Game, BonusStageKeepsStandingPinsUntilAllAreDown) {
   MatchSetup setup;
   setup.bonusStage = true;
-  MatchRun run("3,4,3,6,2", setup);
+  MatchRun run("30,40,30,60,20", setup);
   run.play();
   std::vector<int> pins;
   for (const Score& s : run.game().myScore()) pins.push_back(s.pinCount);
-  // Each record holds every pin down; only the cleared rack comes back fresh.
-  EXPECT_EQ(pins, (std::vector<int>{3, 7, 10, 6, 8}));
+  // Each record holds every pin of the field down; only a cleared field comes back fresh.
+  EXPECT_EQ(pins, (std::vector<int>{30, 70, 100, 60, 80}));
+  EXPECT_EQ(run.game().parts().pinControls.size(), 10u);
+  EXPECT_EQ(run.game().getBonusTotalPin(), 180);
   EXPECT_EQ(run.game().lastSplitState(), SPLIT_TYPE::ERROR);  // bonus stages name nothing
   EXPECT_TRUE(run.screen().pinStateNotices.empty());
   EXPECT_EQ(run.popups().endPopup(), "GameOverPopup");

@@ -24,6 +24,7 @@
 #include "profile/player_info.h"
 #include "sim/match_options.h"
 #include "sim/sim_command.h"
+#include "stage/map_tools.h"
 
 namespace {
 
@@ -142,10 +143,16 @@ int runMatch(const std::vector<std::string>& args) {
   physicsOptions.continuesToBuy = options.continues;
   physicsOptions.frames = options.frames;
   engine.scenes().registerScene(ConstantData::SCENE_GAME, [&](Scene& scene) {
+    // The shipped stage and frame files, backgrounds and lanes, as the game builds them.
+    MapTools& mapTools = MapTools::createInScene(scene);
+    sceneOptions.stageBuilder = &mapTools;
+    physicsOptions.stageBuilder = &mapTools;
     if (usePhysics) {
       physics = buildPhysicsMatchScene(scene, physicsOptions);
+      mapTools.setGame(physics.game);
     } else {
       match = buildHeadlessMatch(scene, *script, sceneOptions);
+      mapTools.setGame(match.game);
     }
   });
   engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);

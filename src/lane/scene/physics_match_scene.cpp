@@ -56,7 +56,9 @@ PhysicsMatch buildPhysicsMatchScene(Scene& scene, const PhysicsMatchOptions& opt
   PhysicsMatch match;
   Engine& engine = Engine::current();
   const GameManager& manager = GameManager::Instance();
-  const bool hundredPins = manager.gameMode == GameManager::GameModeType::PIN_100;
+  // The hundred-pin mode and the bonus stages play on the field of ten racks.
+  const bool hundredPins = manager.gameMode == GameManager::GameModeType::PIN_100 ||
+                           (manager.gameMode == GameManager::GameModeType::STAGE && manager.isBonusStage);
 
   match.world = std::make_unique<PhysicsWorld>();
   LanePhysics::configureWorld(*match.world);
@@ -65,7 +67,7 @@ PhysicsMatch buildPhysicsMatchScene(Scene& scene, const PhysicsMatchOptions& opt
   InputManager::Instance();
 
   LaneBuildDef laneDef;
-  laneDef.bonus = hundredPins || manager.isBonusStage;
+  laneDef.bonus = hundredPins;
   const LaneObjects lane = LaneBuilder::build(scene, laneDef);
   match.lane = std::make_unique<LaneItems>(lane.gutterBlocker, lane.ground);
 

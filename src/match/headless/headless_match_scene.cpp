@@ -20,7 +20,10 @@ HeadlessMatch& HeadlessMatch::operator=(HeadlessMatch&&) noexcept = default;
 
 HeadlessMatch buildHeadlessMatch(Scene& scene, RollScript& script, const HeadlessMatchOptions& options) {
   HeadlessMatch match;
-  const bool hundredPins = GameManager::Instance().gameMode == GameManager::GameModeType::PIN_100;
+  // The hundred-pin mode and the bonus stages play on the field of ten racks.
+  const GameManager& manager = GameManager::Instance();
+  const bool hundredPins = manager.gameMode == GameManager::GameModeType::PIN_100 ||
+                           (manager.gameMode == GameManager::GameModeType::STAGE && manager.isBonusStage);
 
   std::vector<ScriptedPinRack*> racks;
   const int rackCount = hundredPins ? 10 : 1;

@@ -133,6 +133,7 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   for (Vertex& v : pinMesh->vertices) v.color = glm::vec4(glm::vec3(v.color) * litBy(glm::normalize(v.normal), 0.0f), v.color.a);
   auto pinMaterial = std::make_shared<Material>();
   pinMaterial->unlit = true;
+  pinMaterial->cullBackFaces = true;
   std::shared_ptr<const Mesh> neighbourPin = std::move(pinMesh);
   for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
     for (float side : {-1.0f, 1.0f}) {

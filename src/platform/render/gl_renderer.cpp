@@ -243,9 +243,17 @@ void GlRenderer::uploadInstances(const std::vector<Matrix4>& models) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), models.data());
 }
 
+void GlRenderer::setCulling(bool cull) {
+  if (cull == _culling) return;
+  if (cull) glEnable(GL_CULL_FACE);
+  else glDisable(GL_CULL_FACE);
+  _culling = cull;
+}
+
 void GlRenderer::drawBatch(const RenderBatch& batch, Program& program) {
   GpuMesh& gpu = upload(batch);
   (void)program;
+  setCulling(batch.material->cullBackFaces);
   uploadInstances(batch.models);
   glBindVertexArray(gpu.vao);
   glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -279,6 +287,7 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
     if (batch.castShadows) drawBatch(batch, _shadow);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  setCulling(false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -337,6 +346,10 @@ void GlRenderer::render() {
 
   glViewport(0, 0, _width, _height);
   glDisable(GL_CULL_FACE);
+  _culling = false;
+  glCullFace(GL_BACK);
+  // The art's closed bodies wind clockwise seen from outside (the world is left-handed).
+  glFrontFace(GL_CW);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -399,9 +412,13 @@ void GlRenderer::render() {
     for (const RenderBatch& batch : list.reflective) strength = std::max(strength, batch.material->reflectivity);
     _mirrorStrength = glm::clamp(strength, 0.0f, 1.0f);
     _clip = glm::vec4(low.x, high.x, low.z, high.z);
+    // The mirror turns the winding of every triangle round.
+    glFrontFace(GL_CCW);
     for (const RenderBatch& batch : list.opaque) {
       if (batch.reflected) drawLit(batch, true);
     }
+    glFrontFace(GL_CW);
+    setCulling(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ZERO, GL_ONE);
     for (const RenderBatch& batch : list.reflective) drawLit(batch, false);
@@ -418,6 +435,7 @@ void GlRenderer::render() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  setCulling(false);
   _list = nullptr;
   drawOverlay();
   _active = nullptr;

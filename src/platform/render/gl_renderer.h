@@ -63,6 +63,8 @@ class GlRenderer : public Renderer {
   void uploadInstances(const std::vector<Matrix4>& models);
   void drawBatch(const RenderBatch& batch, Program& program);
   void setMaterial(const RenderBatch& batch);
+  /// Turns back-face culling on or off, skipping the call when it already is.
+  void setCulling(bool cull);
   void setFrameUniforms(Program& program, int variant);
   void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
   void drawOverlay();
@@ -79,6 +81,7 @@ class GlRenderer : public Renderer {
   const RenderList* _list = nullptr;
   glm::vec4 _clip{0, 0, 0, 0};
   float _mirrorStrength = 0.0f;
+  bool _culling = false;
   unsigned _instanceBuffer = 0;
   std::size_t _instanceCapacity = 0;
   unsigned _shadowFbo = 0, _shadowTexture = 0;

@@ -81,6 +81,11 @@ std::shared_ptr<const Mesh> farMesh() {
   return pin;
 }
 
+std::shared_ptr<const Mesh> distantMesh() {
+  static const auto pin = turnedPin(6, false);
+  return pin;
+}
+
 std::shared_ptr<Material> material() {
   static const auto m = [] {
     auto pin = std::make_shared<Material>();

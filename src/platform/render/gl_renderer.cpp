@@ -169,16 +169,16 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(_overlay.id);
 }
 
-GlRenderer::GpuMesh& GlRenderer::upload(const RenderBatch& batch) {
-  GpuMesh& gpu = _meshes[batch.mesh];
+GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<const Mesh>& source) {
+  GpuMesh& gpu = _meshes[source.get()];
   if (gpu.vao != 0 && !gpu.source.expired()) return gpu;
   if (gpu.vao == 0) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glGenBuffers(1, &gpu.ibo);
   }
-  const Mesh& mesh = *batch.mesh;
-  gpu.source = batch.meshRef;
+  const Mesh& mesh = *source;
+  gpu.source = source;
   gpu.indexCount = static_cast<int>(mesh.indices.size());
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -250,8 +250,8 @@ void GlRenderer::setCulling(bool cull) {
   _culling = cull;
 }
 
-void GlRenderer::drawBatch(const RenderBatch& batch, Program& program) {
-  GpuMesh& gpu = upload(batch);
+void GlRenderer::drawBatch(const RenderBatch& batch, Program& program, bool standIn) {
+  GpuMesh& gpu = upload(standIn && batch.standIn ? batch.standIn : batch.meshRef);
   (void)program;
   setCulling(batch.material->cullBackFaces);
   uploadInstances(batch.models);
@@ -284,7 +284,7 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   for (const RenderBatch& batch : list.opaque) {
-    if (batch.castShadows) drawBatch(batch, _shadow);
+    if (batch.castShadows) drawBatch(batch, _shadow, true);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   setCulling(false);
@@ -388,7 +388,7 @@ void GlRenderer::render() {
     Program& program = useVariant(variant);
     if (program.id == 0) return;
     setMaterial(batch);
-    drawBatch(batch, program);
+    drawBatch(batch, program, mirrored);
   };
 
   if (!list.reflective.empty()) {

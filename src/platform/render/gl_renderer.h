@@ -58,10 +58,11 @@ class GlRenderer : public Renderer {
   /// camera and light.
   Program& useVariant(int variant);
 
-  GpuMesh& upload(const RenderBatch& batch);
+  GpuMesh& upload(const std::shared_ptr<const Mesh>& source);
   unsigned textureFor(const std::shared_ptr<const Texture>& texture);
   void uploadInstances(const std::vector<Matrix4>& models);
-  void drawBatch(const RenderBatch& batch, Program& program);
+  /// `standIn`: the shadow map or the mirror, which take the batch's lighter stand-in.
+  void drawBatch(const RenderBatch& batch, Program& program, bool standIn = false);
   void setMaterial(const RenderBatch& batch);
   /// Turns back-face culling on or off, skipping the call when it already is.
   void setCulling(bool cull);

@@ -100,6 +100,8 @@ bool GlRenderer::initialize() {
   // The variants the alley uses compile now, so a frame never waits on the compiler.
   for (int variant : {0, int{TEXTURE}, TEXTURE | SHADOW, int{SHADOW}, int{UNLIT}, UNLIT | TEXTURE, int{MIRROR}, MIRROR | TEXTURE}) {
     if (useVariant(variant).id == 0) return false;
+    // Pins, balls and metal catch the sky at their edges.
+    if ((variant & UNLIT) == 0 && useVariant(variant | RIM).id == 0) return false;
   }
   _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
@@ -299,6 +301,7 @@ GlRenderer::Program& GlRenderer::useVariant(int variant) {
     if (variant & SHADOW) defines += "#define SHADOW 1\n";
     if (variant & UNLIT) defines += "#define UNLIT 1\n";
     if (variant & MIRROR) defines += "#define MIRROR 1\n";
+    if (variant & RIM) defines += "#define RIM 1\n";
     program.id = linkProgram(defines, GlShaders::LIT_VERTEX, GlShaders::LIT_FRAGMENT);
     if (program.id == 0) return program;
   }
@@ -385,6 +388,8 @@ void GlRenderer::render() {
     if (m.unlit) variant |= UNLIT;
     else if (shadows && m.receiveShadows && !mirrored) variant |= SHADOW;
     if (mirrored) variant = (variant & TEXTURE) | MIRROR | (m.unlit ? UNLIT : 0);
+    // The glancing-angle term costs every pixel: only surfaces that have it run it.
+    if (!m.unlit && m.rim > 0.0f) variant |= RIM;
     Program& program = useVariant(variant);
     if (program.id == 0) return;
     setMaterial(batch);

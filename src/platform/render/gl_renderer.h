@@ -53,7 +53,7 @@ class GlRenderer : public Renderer {
     int at(const char* name);
   };
   /// Shader variants of the lit program.
-  enum Variant { TEXTURE = 1, SHADOW = 2, UNLIT = 4, MIRROR = 8, VARIANTS = 16 };
+  enum Variant { TEXTURE = 1, SHADOW = 2, UNLIT = 4, MIRROR = 8, RIM = 16, VARIANTS = 32 };
   /// The program of `variant`, compiled on first use, in use and given this frame's
   /// camera and light.
   Program& useVariant(int variant);

@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-// Compiled in variants by the defines HAS_TEXTURE, SHADOW, UNLIT and MIRROR: the software
+// Compiled in variants by the defines HAS_TEXTURE, SHADOW, UNLIT, MIRROR and RIM: the software
 // rasterizer runs every branch of a shader for every pixel, so what a surface does not
 // need is left out of its program rather than switched off.
 inline constexpr const char* LIT_FRAGMENT = R"(
@@ -97,7 +97,11 @@ void main() {
   vec3 halfway = normalize(toLight + toEye);
   float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef RIM
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
+#else
+  float rim = 0.0;
+#endif
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow + uAmbientSky * rim + uEmission;
   float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - vWorld));
   vec3 colour = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));

@@ -14,11 +14,14 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform mat4 uMirror;
 uniform vec2 uUvScale;
+uniform vec3 uCameraPos;
+uniform float uFogDensity;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightPos;
+out float vFog;
 void main() {
   mat4 model = uMirror * aModel;
   vec4 world = model * vec4(aPosition, 1.0);
@@ -28,6 +31,9 @@ void main() {
   vUv = aUv * uUvScale;
   vColor = aColor;
   vLightPos = uLightViewProj * world;
+  // Fog per corner: it changes slowly over a triangle, and the software rasterizer pays
+  // for an exponential on every pixel otherwise.
+  vFog = clamp(1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz)), 0.0, 1.0);
   gl_Position = uViewProj * world;
 }
 )";
@@ -41,6 +47,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
+in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
@@ -55,7 +62,6 @@ uniform float uRim;
 uniform vec3 uEmission;
 uniform float uShadowStrength;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 uniform vec4 uClip;
 uniform float uMirrorStrength;
 out vec4 fragColor;
@@ -103,8 +109,7 @@ void main() {
   float rim = 0.0;
 #endif
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow + uAmbientSky * rim + uEmission;
-  float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - vWorld));
-  vec3 colour = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));
+  vec3 colour = mix(lit, uFogColor, vFog);
 #endif
 #ifdef MIRROR
   // A mirrored object fades the deeper it lies below the mirror, as in oiled wood. Its

@@ -69,24 +69,56 @@ TEST(ArtDressing, PinsShareOneMeshAndBonusAndGhostLooksSwapMaterials) {
   EXPECT_EQ(ball.getComponent<MeshRenderer>()->material, BallArt::material(4));
 }
 
-TEST(PinArt, TheTurnedPinHasTheLanesProportionsAndRedNeckStripes) {
-  const Mesh& pin = *PinArt::mesh();
-  EXPECT_NEAR(pin.boundsMax().y, LaneDimensions::PIN_HEIGHT, 1e-4f);
-  EXPECT_NEAR(pin.boundsMin().y, 0.0f, 1e-4f);
-  EXPECT_NEAR(pin.boundsMax().x * 2.0f, LaneDimensions::PIN_MAX_DIAMETER, 0.01f);
-  int red = 0;
-  float lowestRed = 99.0f, highestRed = 0.0f;
-  for (const Vertex& v : pin.vertices) {
-    if (v.color.r > 0.7f && v.color.g < 0.2f) {
-      ++red;
-      lowestRed = std::min(lowestRed, v.position.y);
-      highestRed = std::max(highestRed, v.position.y);
+TEST(PinArt, EveryLevelOfDetailHasTheLanesProportionsAndRedNeckStripes) {
+  std::size_t previous = 0;
+  for (const auto& level : {PinArt::mesh(), PinArt::farMesh(), PinArt::distantMesh()}) {
+    const Mesh& pin = *level;
+    SCOPED_TRACE(pin.triangleCount());
+    EXPECT_NEAR(pin.boundsMax().y, LaneDimensions::PIN_HEIGHT, 1e-4f);
+    EXPECT_NEAR(pin.boundsMin().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(pin.boundsMax().x * 2.0f, LaneDimensions::PIN_MAX_DIAMETER, 0.01f);
+    int red = 0;
+    float lowestRed = 99.0f, highestRed = 0.0f;
+    for (const Vertex& v : pin.vertices) {
+      if (v.color.r > 0.7f && v.color.g < 0.2f) {
+        ++red;
+        lowestRed = std::min(lowestRed, v.position.y);
+        highestRed = std::max(highestRed, v.position.y);
+      }
     }
+    EXPECT_GT(red, 0);
+    // The stripes sit round the neck, between about 60 % and 75 % of the height.
+    EXPECT_GT(lowestRed, 0.6f * LaneDimensions::PIN_HEIGHT);
+    EXPECT_LT(highestRed, 0.75f * LaneDimensions::PIN_HEIGHT);
+    // Each level further away is lighter than the one before.
+    if (previous != 0) {
+      EXPECT_LT(pin.triangleCount(), previous);
+    }
+    previous = pin.triangleCount();
   }
-  EXPECT_GT(red, 0);
-  // The stripes sit round the neck, between about 60 % and 75 % of the height.
-  EXPECT_GT(lowestRed, 0.6f * LaneDimensions::PIN_HEIGHT);
-  EXPECT_LT(highestRed, 0.75f * LaneDimensions::PIN_HEIGHT);
+}
+
+// The renderer skips the far side of pins and balls by their winding: every face of
+// every level must wind the same way round its outward normal, or a body shows its
+// inside (or vanishes in the lane's mirror).
+TEST(PinArt, PinsAndBallsWindAlikeSeenFromOutside) {
+  for (const auto& body : {PinArt::mesh(), PinArt::farMesh(), PinArt::distantMesh(), BallArt::mesh()}) {
+    const Mesh& mesh = *body;
+    int inward = 0, outward = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const Vertex& a = mesh.vertices[mesh.indices[i]];
+      const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+      const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+      const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
+      if (glm::length(face) < 1e-7f) continue;  // the zero-height bands at the stripe edges
+      (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f ? inward : outward) += 1;
+    }
+    SCOPED_TRACE(mesh.triangleCount());
+    // (b - a) x (c - a) along the outward normal: in this left-handed world that is
+    // clockwise seen from outside, as the renderer expects.
+    EXPECT_GT(outward, 0);
+    EXPECT_EQ(inward, 0);
+  }
 }
 
 TEST(BallArt, TenDistinctDesigns) {

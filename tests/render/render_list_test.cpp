@@ -29,6 +29,27 @@ TEST(RenderList, TenPinsShareOneInstancedBatch) {
   EXPECT_TRUE(list.reflective.empty());
 }
 
+TEST(RenderList, FarPinsTakeTheLighterMeshAndTheirStandInForShadowsAndTheMirror) {
+  Scene scene("GameScene");
+  scene.createObject("Camera").addComponent<Camera>();
+  for (float z : {10.0f, 20.0f, 100.0f, 110.0f}) {
+    GameObject& pin = scene.createObject("Pin");
+    pin.transform().setPosition(Vector3(0, 0, z));
+    auto& renderer = pin.addComponent<MeshRenderer>(PinArt::mesh(), PinArt::material());
+    renderer.farMesh = PinArt::farMesh();
+    renderer.farStandIn = PinArt::distantMesh();
+  }
+  const RenderList list = RenderList::gather(scene, nullptr);
+  ASSERT_EQ(list.opaque.size(), 2u);
+  for (const RenderBatch& batch : list.opaque) {
+    ASSERT_EQ(batch.models.size(), 2u);
+    const bool far = batch.models[0][3].z > 50.0f;
+    EXPECT_EQ(batch.mesh, far ? PinArt::farMesh().get() : PinArt::mesh().get());
+    // Near pins show their own mesh in the shadow map and the mirror.
+    EXPECT_EQ(batch.standIn, far ? PinArt::distantMesh() : nullptr);
+  }
+}
+
 TEST(RenderList, SeeThroughObjectsAreDrawnFarthestFirst) {
   Scene scene("GameScene");
   scene.createObject("Camera").addComponent<Camera>();

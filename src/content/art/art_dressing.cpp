@@ -129,10 +129,11 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   const auto neighbourWood = prelit(LaneArt::woodMaterial(room.neighbourLaneType), 0.12f);
   const auto neighbourPaint = prelit(LaneArt::paintMaterial(), 0.0f);
   const auto neighbourMetal = prelit(LaneArt::metalMaterial(), 0.1f);
-  auto pinMesh = std::make_shared<Mesh>(*PinArt::farMesh());
+  auto pinMesh = std::make_shared<Mesh>(*PinArt::distantMesh());
   for (Vertex& v : pinMesh->vertices) v.color = glm::vec4(glm::vec3(v.color) * litBy(glm::normalize(v.normal), 0.0f), v.color.a);
   auto pinMaterial = std::make_shared<Material>();
   pinMaterial->unlit = true;
+  pinMaterial->cullBackFaces = true;
   std::shared_ptr<const Mesh> neighbourPin = std::move(pinMesh);
   for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
     for (float side : {-1.0f, 1.0f}) {
@@ -235,6 +236,7 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   if (renderer == nullptr) renderer = &pin.addComponent<MeshRenderer>();
   renderer->mesh = std::move(mesh);
   renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
+  renderer->farStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::distantMesh();
   renderer->material = PinArt::material();
   renderer->reflected = true;
 }

@@ -177,7 +177,9 @@ Room build(int bgType, float laneWidth) {
   room.maskingPanel = std::make_shared<const Mesh>(std::move(panel));
   auto masking = std::make_shared<Material>();
   masking->texture = maskingTexture(type);
-  masking->texture = maskingTexture(type);
+  // It hangs above the pins and the light falls away from it: no shadow ever reaches it,
+  // so it skips the shadow lookup.
+  masking->receiveShadows = false;
   masking->uvScale = Vector2(1, 1);
   masking->specular = 0.1f;
   masking->emission = type == 1 ? glm::vec3(0.25f) : glm::vec3(0.12f);

@@ -144,6 +144,7 @@ std::shared_ptr<Material> material(int type) {
     m->shininess = design.shininess;
     m->rim = design.rim;
     m->emission = design.emission;
+    m->cullBackFaces = true;
     cache[index] = std::move(m);
   }
   return cache[index];
@@ -158,6 +159,8 @@ std::shared_ptr<Material> ghostMaterial(int type) {
     m->rim = 1.2f;
     m->emission = glm::vec3(0.08f, 0.12f, 0.18f);
     m->receiveShadows = false;
+    // See-through: its far side shows through the near one.
+    m->cullBackFaces = false;
     cache[index] = std::move(m);
   }
   return cache[index];

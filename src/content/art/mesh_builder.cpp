@@ -99,8 +99,10 @@ Mesh sphere(float radius, int rings, int segments, const glm::vec4& color) {
   const auto stride = static_cast<std::uint32_t>(segments + 1);
   for (int r = 0; r < rings; ++r) {
     for (int s = 0; s < segments; ++s) {
+      // Rings run from the top down, so this order winds the outside as the turned
+      // bodies' is wound: the renderer can skip the far half of a ball.
       const std::uint32_t a = static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-      mesh.indices.insert(mesh.indices.end(), {a, a + stride, a + 1, a + 1, a + stride, a + stride + 1});
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride, a + 1, a + stride + 1, a + stride});
     }
   }
   return mesh;

@@ -24,7 +24,7 @@ Mesh plane(const Vector3& centre, float width, float length, const glm::vec4& co
 /// A body turned about +y from `profile` (bottom to top); two points at the same height
 /// make a hard colour edge (the pin's neck stripes).
 Mesh lathe(const std::vector<ProfilePoint>& profile, int segments);
-/// A sphere of `radius` with equirectangular texture coordinates.
+/// A sphere of `radius` with equirectangular texture coordinates, wound as `lathe` winds.
 Mesh sphere(float radius, int rings, int segments, const glm::vec4& color = glm::vec4(1.0f));
 /// An upright cylinder from y 0 to `height`, capped.
 Mesh cylinder(float radius, float height, int segments, const glm::vec4& color = glm::vec4(1.0f));

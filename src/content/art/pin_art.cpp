@@ -11,7 +11,9 @@ namespace PinArt {
 
 namespace {
 
-std::shared_ptr<const Mesh> turnedPin(int segments) {
+// `detailed` false leaves out the profile rows a pin seen from afar (a few dozen pixels
+// tall) does not show: the curve between them and the stripe edges stay.
+std::shared_ptr<const Mesh> turnedPin(int segments, bool detailed) {
   {
     const glm::vec4 white(0.97f, 0.96f, 0.93f, 1.0f);
     const glm::vec4 red(0.82f, 0.05f, 0.06f, 1.0f);
@@ -42,13 +44,20 @@ std::shared_ptr<const Mesh> turnedPin(int segments) {
       }
       return rows.back().diameter;
     };
-    std::vector<float> heights;
-    for (const Row& row : rows) heights.push_back(row.height);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const Row& row = rows[i];
+    // The rows inside the neck, next to the belly and near the crown.
+    auto fine = [](float h) {
+      return (h > 0.3f && h < 0.5f) || (h > 5.8f && h < 6.0f) || (h > 9.4f && h < 10.9f) || (h > 13.3f && h < 13.5f) ||
+             (h > 14.5f && h < 14.7f);
+    };
+    std::vector<Row> kept;
+    for (const Row& row : rows) {
+      if (detailed || !fine(row.height)) kept.push_back(row);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const Row& row = kept[i];
       profile.push_back({row.height * scale, row.diameter * 0.5f * scale, colourAt(row.height, false)});
       for (float b : boundaries) {
-        const float next = i + 1 < rows.size() ? rows[i + 1].height : 99.0f;
+        const float next = i + 1 < kept.size() ? kept[i + 1].height : 99.0f;
         if (b > row.height && b < next) {
           const float r = diameterAt(b) * 0.5f * scale;
           profile.push_back({b * scale, r, colourAt(b, false)});
@@ -63,12 +72,17 @@ std::shared_ptr<const Mesh> turnedPin(int segments) {
 }  // namespace
 
 std::shared_ptr<const Mesh> mesh() {
-  static const auto pin = turnedPin(14);
+  static const auto pin = turnedPin(14, true);
   return pin;
 }
 
 std::shared_ptr<const Mesh> farMesh() {
-  static const auto pin = turnedPin(8);
+  static const auto pin = turnedPin(8, false);
+  return pin;
+}
+
+std::shared_ptr<const Mesh> distantMesh() {
+  static const auto pin = turnedPin(6, false);
   return pin;
 }
 
@@ -78,6 +92,7 @@ std::shared_ptr<Material> material() {
     pin->specular = 0.7f;
     pin->shininess = 60.0f;
     pin->rim = 0.25f;
+    pin->cullBackFaces = true;
     return pin;
   }();
   return m;
@@ -91,6 +106,7 @@ std::shared_ptr<Material> bonusMaterial() {
     gold->shininess = 90.0f;
     gold->rim = 0.8f;
     gold->emission = glm::vec3(0.18f, 0.11f, 0.0f);
+    gold->cullBackFaces = true;
     return gold;
   }();
   return m;

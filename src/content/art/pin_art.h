@@ -12,8 +12,10 @@ namespace PinArt {
 
 /// The pin standing on its base: origin at the centre of the base, 1.75 tall.
 std::shared_ptr<const Mesh> mesh();
-/// The same pin with fewer facets, for the neighbours' lanes far from the camera.
+/// The same pin with fewer facets and profile rows, for pins far from the camera.
 std::shared_ptr<const Mesh> farMesh();
+/// Fewer facets still: the neighbours' pins, and far pins' shadows and mirror images.
+std::shared_ptr<const Mesh> distantMesh();
 std::shared_ptr<Material> material();
 /// A bonus pin: gold with a glow.
 std::shared_ptr<Material> bonusMaterial();

@@ -100,6 +100,8 @@ bool GlRenderer::initialize() {
   // The variants the alley uses compile now, so a frame never waits on the compiler.
   for (int variant : {0, int{TEXTURE}, TEXTURE | SHADOW, int{SHADOW}, int{UNLIT}, UNLIT | TEXTURE, int{MIRROR}, MIRROR | TEXTURE}) {
     if (useVariant(variant).id == 0) return false;
+    // Pins, balls and metal catch the sky at their edges.
+    if ((variant & UNLIT) == 0 && useVariant(variant | RIM).id == 0) return false;
   }
   _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
@@ -169,16 +171,16 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(_overlay.id);
 }
 
-GlRenderer::GpuMesh& GlRenderer::upload(const RenderBatch& batch) {
-  GpuMesh& gpu = _meshes[batch.mesh];
+GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<const Mesh>& source) {
+  GpuMesh& gpu = _meshes[source.get()];
   if (gpu.vao != 0 && !gpu.source.expired()) return gpu;
   if (gpu.vao == 0) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glGenBuffers(1, &gpu.ibo);
   }
-  const Mesh& mesh = *batch.mesh;
-  gpu.source = batch.meshRef;
+  const Mesh& mesh = *source;
+  gpu.source = source;
   gpu.indexCount = static_cast<int>(mesh.indices.size());
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -243,9 +245,17 @@ void GlRenderer::uploadInstances(const std::vector<Matrix4>& models) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), models.data());
 }
 
-void GlRenderer::drawBatch(const RenderBatch& batch, Program& program) {
-  GpuMesh& gpu = upload(batch);
+void GlRenderer::setCulling(bool cull) {
+  if (cull == _culling) return;
+  if (cull) glEnable(GL_CULL_FACE);
+  else glDisable(GL_CULL_FACE);
+  _culling = cull;
+}
+
+void GlRenderer::drawBatch(const RenderBatch& batch, Program& program, bool standIn) {
+  GpuMesh& gpu = upload(standIn && batch.standIn ? batch.standIn : batch.meshRef);
   (void)program;
+  setCulling(batch.material->cullBackFaces);
   uploadInstances(batch.models);
   glBindVertexArray(gpu.vao);
   glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -276,9 +286,10 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   for (const RenderBatch& batch : list.opaque) {
-    if (batch.castShadows) drawBatch(batch, _shadow);
+    if (batch.castShadows) drawBatch(batch, _shadow, true);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  setCulling(false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -290,6 +301,7 @@ GlRenderer::Program& GlRenderer::useVariant(int variant) {
     if (variant & SHADOW) defines += "#define SHADOW 1\n";
     if (variant & UNLIT) defines += "#define UNLIT 1\n";
     if (variant & MIRROR) defines += "#define MIRROR 1\n";
+    if (variant & RIM) defines += "#define RIM 1\n";
     program.id = linkProgram(defines, GlShaders::LIT_VERTEX, GlShaders::LIT_FRAGMENT);
     if (program.id == 0) return program;
   }
@@ -337,6 +349,10 @@ void GlRenderer::render() {
 
   glViewport(0, 0, _width, _height);
   glDisable(GL_CULL_FACE);
+  _culling = false;
+  glCullFace(GL_BACK);
+  // The art's closed bodies wind clockwise seen from outside (the world is left-handed).
+  glFrontFace(GL_CW);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -372,10 +388,12 @@ void GlRenderer::render() {
     if (m.unlit) variant |= UNLIT;
     else if (shadows && m.receiveShadows && !mirrored) variant |= SHADOW;
     if (mirrored) variant = (variant & TEXTURE) | MIRROR | (m.unlit ? UNLIT : 0);
+    // The glancing-angle term costs every pixel: only surfaces that have it run it.
+    if (!m.unlit && m.rim > 0.0f) variant |= RIM;
     Program& program = useVariant(variant);
     if (program.id == 0) return;
     setMaterial(batch);
-    drawBatch(batch, program);
+    drawBatch(batch, program, mirrored);
   };
 
   if (!list.reflective.empty()) {
@@ -399,9 +417,13 @@ void GlRenderer::render() {
     for (const RenderBatch& batch : list.reflective) strength = std::max(strength, batch.material->reflectivity);
     _mirrorStrength = glm::clamp(strength, 0.0f, 1.0f);
     _clip = glm::vec4(low.x, high.x, low.z, high.z);
+    // The mirror turns the winding of every triangle round.
+    glFrontFace(GL_CCW);
     for (const RenderBatch& batch : list.opaque) {
       if (batch.reflected) drawLit(batch, true);
     }
+    glFrontFace(GL_CW);
+    setCulling(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ZERO, GL_ONE);
     for (const RenderBatch& batch : list.reflective) drawLit(batch, false);
@@ -418,6 +440,7 @@ void GlRenderer::render() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  setCulling(false);
   _list = nullptr;
   drawOverlay();
   _active = nullptr;

@@ -53,16 +53,19 @@ class GlRenderer : public Renderer {
     int at(const char* name);
   };
   /// Shader variants of the lit program.
-  enum Variant { TEXTURE = 1, SHADOW = 2, UNLIT = 4, MIRROR = 8, VARIANTS = 16 };
+  enum Variant { TEXTURE = 1, SHADOW = 2, UNLIT = 4, MIRROR = 8, RIM = 16, VARIANTS = 32 };
   /// The program of `variant`, compiled on first use, in use and given this frame's
   /// camera and light.
   Program& useVariant(int variant);
 
-  GpuMesh& upload(const RenderBatch& batch);
+  GpuMesh& upload(const std::shared_ptr<const Mesh>& source);
   unsigned textureFor(const std::shared_ptr<const Texture>& texture);
   void uploadInstances(const std::vector<Matrix4>& models);
-  void drawBatch(const RenderBatch& batch, Program& program);
+  /// `standIn`: the shadow map or the mirror, which take the batch's lighter stand-in.
+  void drawBatch(const RenderBatch& batch, Program& program, bool standIn = false);
   void setMaterial(const RenderBatch& batch);
+  /// Turns back-face culling on or off, skipping the call when it already is.
+  void setCulling(bool cull);
   void setFrameUniforms(Program& program, int variant);
   void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
   void drawOverlay();
@@ -79,6 +82,7 @@ class GlRenderer : public Renderer {
   const RenderList* _list = nullptr;
   glm::vec4 _clip{0, 0, 0, 0};
   float _mirrorStrength = 0.0f;
+  bool _culling = false;
   unsigned _instanceBuffer = 0;
   std::size_t _instanceCapacity = 0;
   unsigned _shadowFbo = 0, _shadowTexture = 0;

@@ -14,11 +14,14 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform mat4 uMirror;
 uniform vec2 uUvScale;
+uniform vec3 uCameraPos;
+uniform float uFogDensity;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vLightPos;
+out float vFog;
 void main() {
   mat4 model = uMirror * aModel;
   vec4 world = model * vec4(aPosition, 1.0);
@@ -28,11 +31,14 @@ void main() {
   vUv = aUv * uUvScale;
   vColor = aColor;
   vLightPos = uLightViewProj * world;
+  // Fog per corner: it changes slowly over a triangle, and the software rasterizer pays
+  // for an exponential on every pixel otherwise.
+  vFog = clamp(1.0 - exp(-uFogDensity * length(uCameraPos - world.xyz)), 0.0, 1.0);
   gl_Position = uViewProj * world;
 }
 )";
 
-// Compiled in variants by the defines HAS_TEXTURE, SHADOW, UNLIT and MIRROR: the software
+// Compiled in variants by the defines HAS_TEXTURE, SHADOW, UNLIT, MIRROR and RIM: the software
 // rasterizer runs every branch of a shader for every pixel, so what a surface does not
 // need is left out of its program rather than switched off.
 inline constexpr const char* LIT_FRAGMENT = R"(
@@ -41,6 +47,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vLightPos;
+in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
@@ -55,7 +62,6 @@ uniform float uRim;
 uniform vec3 uEmission;
 uniform float uShadowStrength;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 uniform vec4 uClip;
 uniform float uMirrorStrength;
 out vec4 fragColor;
@@ -97,10 +103,13 @@ void main() {
   vec3 halfway = normalize(toLight + toEye);
   float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef RIM
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
+#else
+  float rim = 0.0;
+#endif
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow + uAmbientSky * rim + uEmission;
-  float fog = 1.0 - exp(-uFogDensity * length(uCameraPos - vWorld));
-  vec3 colour = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));
+  vec3 colour = mix(lit, uFogColor, vFog);
 #endif
 #ifdef MIRROR
   // A mirrored object fades the deeper it lies below the mirror, as in oiled wood. Its

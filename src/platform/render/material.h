@@ -21,6 +21,10 @@ struct Material {
   glm::vec3 emission{0, 0, 0};  ///< light of its own (neon strips, lamps), not shadowed
   bool unlit = false;           ///< colour as it stands (sky, backdrops)
   bool receiveShadows = true;
+  /// Closed bodies (pins): their far side is never seen, so the renderer skips it. The
+  /// mesh's outside must wind clockwise seen from outside, as the turned
+  /// bodies of the art do.
+  bool cullBackFaces = false;
   /// Drawn after opaque objects, back to front: see-through when alpha is below 1.
   bool transparent() const { return color.a < 0.999f; }
 };

@@ -21,4 +21,8 @@ class MeshRenderer : public Component {
   /// A lighter mesh drawn instead beyond `farDistance` from the camera (null: none).
   std::shared_ptr<const Mesh> farMesh;
   float farDistance = 30.0f;
+  /// Beyond `farDistance`, a lighter mesh still that stands in for the far mesh in the
+  /// shadow map and the lane's mirror, where only an outline or a faded image shows
+  /// (null: the far mesh itself).
+  std::shared_ptr<const Mesh> farStandIn;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/camera.h"
@@ -15,7 +16,7 @@
 RenderList RenderList::gather(Scene& scene, Scene* persistent) {
   RenderList list;
   list.camera = Camera::main(scene, persistent);
-  std::map<std::pair<const Mesh*, const Material*>, std::size_t> batchOf;
+  std::map<std::tuple<const Mesh*, const Material*, const Mesh*>, std::size_t> batchOf;
   std::vector<std::pair<float, RenderBatch>> seeThrough;
   const Vector3 eye = list.camera != nullptr ? list.camera->transform().position() : Vector3(0.0f);
 
@@ -35,7 +36,7 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
       const Matrix4 model = renderer->transform().localToWorldMatrix();
       if (renderer->material->transparent()) {
         RenderBatch single{renderer->mesh.get(), renderer->mesh, renderer->material.get(), {model},
-                           renderer->castShadows, renderer->reflected};
+                           renderer->castShadows, renderer->reflected, nullptr};
         const Vector3 centre = Vector3(model[3]);
         seeThrough.emplace_back(glm::length(centre - eye), std::move(single));
         continue;
@@ -43,11 +44,12 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
       auto& target = renderer->material->reflectivity > 0.0f ? list.reflective : list.opaque;
       const bool far = renderer->farMesh && glm::length(Vector3(model[3]) - eye) > renderer->farDistance;
       const std::shared_ptr<const Mesh>& mesh = far ? renderer->farMesh : renderer->mesh;
-      const auto key = std::make_pair(mesh.get(), static_cast<const Material*>(renderer->material.get()));
+      const std::shared_ptr<const Mesh> standIn = far ? renderer->farStandIn : nullptr;
+      const auto key = std::make_tuple(mesh.get(), static_cast<const Material*>(renderer->material.get()), standIn.get());
       auto found = batchOf.find(key);
       if (found == batchOf.end()) {
         found = batchOf.emplace(key, target.size()).first;
-        target.push_back(RenderBatch{mesh.get(), mesh, renderer->material.get(), {}, false, false});
+        target.push_back(RenderBatch{mesh.get(), mesh, renderer->material.get(), {}, false, false, standIn});
       }
       RenderBatch& batch = target[found->second];
       batch.models.push_back(model);

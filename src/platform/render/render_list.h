@@ -22,6 +22,8 @@ struct RenderBatch {
   std::vector<Matrix4> models;          ///< one world matrix per instance
   bool castShadows = false;             ///< any instance casts
   bool reflected = false;               ///< any instance mirrors in the lane
+  /// Drawn instead of `mesh` in the shadow map and the mirror (null: `mesh`).
+  std::shared_ptr<const Mesh> standIn;
 };
 
 struct RenderList {

@@ -18,6 +18,8 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
+#include "platform/resources/data_folder.h"
+#include "profile/constant_data.h"
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
 
@@ -25,6 +27,9 @@ class PhysicsMatchRun {
  public:
   explicit PhysicsMatchRun(GameManager::GameModeType mode, std::vector<ThrowGesture> throws = {}, int frames = 0,
                            std::uint64_t seed = 7) {
+    // Each run starts fresh: no resume snapshot of an earlier run in this process.
+    DataFolder::remove(ConstantData::TEMP_STAGE_FILE);
+    DataFolder::remove(ConstantData::TEMP_OFFLINE_FILE);
     Random::global().seed(seed);
     GameManager& manager = GameManager::Instance();
     manager.resetForNewRun();

@@ -13,9 +13,9 @@
 #include "lane/scene/auto_bowler.h"
 #include "lane/scene/lane_items.h"
 #include "match/game.h"
-#include "match/headless/fallback_stage_builder.h"
 #include "match/headless/frame_count_override.h"
 #include "match/headless/headless_cameras.h"
+#include "match/headless/headless_match_ui.h"
 #include "match/headless/headless_popups.h"
 #include "match/headless/headless_screen.h"
 #include "platform/input/scripted_input_source.h"
@@ -87,17 +87,11 @@ PhysicsMatch buildPhysicsMatchScene(Scene& scene, const PhysicsMatchOptions& opt
   const auto& pins = match.racks.front()->_pins;
   for (std::size_t i = 0; i < match.computer->_pins.size() && i < pins.size(); ++i) match.computer->_pins[i] = pins[i];
 
-  GameObject& ui = scene.createObject("UIIngame");
-  match.screen = &ui.addComponent<HeadlessScreen>(options.autoTap);
-  match.popups = &ui.addComponent<HeadlessPopups>(options.continuesToBuy);
-  GameObject& cameraRig = scene.createObject("CameraMove");
-  match.cameras = &cameraRig.addComponent<HeadlessCameras>();
-
-  MatchStageBuilder* builder = options.stageBuilder;
-  if (builder == nullptr) {
-    match.ownStageBuilder = std::make_unique<FallbackStageBuilder>();
-    builder = match.ownStageBuilder.get();
-  }
+  const HeadlessMatchUi ui = addHeadlessMatchUi(scene, options.autoTap, options.continuesToBuy);
+  match.screen = ui.screen;
+  match.popups = ui.popups;
+  match.cameras = ui.cameras;
+  MatchStageBuilder* builder = stageBuilderOrFallback(options.stageBuilder, match.ownStageBuilder);
 
   MatchParts parts;
   parts.ball = match.ball;

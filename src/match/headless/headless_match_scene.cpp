@@ -1,9 +1,9 @@
 #include "match/headless/headless_match_scene.h"
 
 #include "match/game.h"
-#include "match/headless/fallback_stage_builder.h"
 #include "match/headless/frame_count_override.h"
 #include "match/headless/headless_cameras.h"
+#include "match/headless/headless_match_ui.h"
 #include "match/headless/headless_popups.h"
 #include "match/headless/headless_screen.h"
 #include "match/headless/scripted_ball.h"
@@ -36,17 +36,11 @@ HeadlessMatch buildHeadlessMatch(Scene& scene, RollScript& script, const Headles
   match.ball = &ballObject.addComponent<ScriptedBall>(script, racks);
   ballObject.addComponent<ScriptedBowler>(*match.ball);
 
-  GameObject& ui = scene.createObject("UIIngame");
-  match.screen = &ui.addComponent<HeadlessScreen>(options.autoTap);
-  match.popups = &ui.addComponent<HeadlessPopups>(options.continuesToBuy);
-  GameObject& cameraRig = scene.createObject("CameraMove");
-  match.cameras = &cameraRig.addComponent<HeadlessCameras>();
-
-  MatchStageBuilder* builder = options.stageBuilder;
-  if (builder == nullptr) {
-    match.ownStageBuilder = std::make_unique<FallbackStageBuilder>();
-    builder = match.ownStageBuilder.get();
-  }
+  const HeadlessMatchUi ui = addHeadlessMatchUi(scene, options.autoTap, options.continuesToBuy);
+  match.screen = ui.screen;
+  match.popups = ui.popups;
+  match.cameras = ui.cameras;
+  MatchStageBuilder* builder = stageBuilderOrFallback(options.stageBuilder, match.ownStageBuilder);
   match.computer = std::make_unique<StraightComputer>();
 
   MatchParts parts;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lane/throw_gesture.h"
+#include "match/headless/headless_match_scene.h"
 
 class AutoBowler;
 class Computer;
@@ -26,17 +27,10 @@ class PinControl;
 class Scene;
 class ScriptedInputSource;
 
-struct PhysicsMatchOptions {
+/// The headless match's options, plus the throws of the local players.
+struct PhysicsMatchOptions : HeadlessMatchOptions {
   /// Scripted local throws; empty means autoplay (the computer's aim).
   std::vector<ThrowGesture> throws;
-  int continuesToBuy = 0;
-  /// Frames of the match when set (> 0), whatever the stage data says.
-  int frames = 0;
-  /// The offline turn notice is tapped by itself.
-  bool autoTap = true;
-  /// The stage builder to use; null uses one without stage content.
-  MatchStageBuilder* stageBuilder = nullptr;
-  MatchTurnTimer* turnTimer = nullptr;
 };
 
 /// Everything the builder made. The scene owns its objects; this record owns the

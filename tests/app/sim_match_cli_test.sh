@@ -3,12 +3,7 @@
 # (one line on stderr, exit status 2, nothing on stdout).
 set -u
 SIM="$1"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-json_field() {  # json_field JSON PYTHON-EXPRESSION
-  python3 -c "import json,sys; d=json.loads(sys.argv[1]); print($2)" "$1"
-}
+. "$(dirname "$0")/../support/cli_checks.sh"
 
 out="$("$SIM" match --frames 5 --rolls 10,10,10,10,10,10,10 --json)" || fail "perfect game run failed"
 [ "$(json_field "$out" "d['players'][0]['total']")" = "150" ] || fail "perfect game total"
@@ -48,17 +43,7 @@ rm -rf "$data"
 
 for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
            "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
-  # shellcheck disable=SC2086
-  stdout="$("$SIM" match $bad 2>/tmp/sim_err_$$)"
-  status=$?
-  [ "$status" = "2" ] || fail "'$bad' exit status $status"
-  [ -z "$stdout" ] || fail "'$bad' printed on stdout"
-  [ "$(wc -l </tmp/sim_err_$$)" = "1" ] || fail "'$bad' stderr is not one line"
+  expect_usage_error "match $bad"
 done
-rm -f /tmp/sim_err_$$
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "sim match command line: all checks passed"
+finish "sim match command line"

@@ -3,11 +3,7 @@
 # the bad-input rule (one line on stderr, exit status 2, nothing on stdout).
 set -u
 SIM="$1"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-json_field() {  # json_field JSON PYTHON-EXPRESSION
-  python3 -c "import json,sys; d=json.loads(sys.argv[1]); print($2)" "$1"
-}
+. "$(dirname "$0")/../support/cli_checks.sh"
 
 out="$("$SIM" stats --throws 6 --seed 4 --json)" || fail "stats run failed"
 [ "$(json_field "$out" "','.join(d.keys())")" = "throws,strikes,strikeRate,meanPinCount,histogram,leaves,gutters,escapedPins,meanSettleSeconds" ] || fail "stats fields"
@@ -35,17 +31,7 @@ out="$("$SIM" match --autoplay --mode multi --frames 1 --json)" || fail "autopla
 for bad in "stats --throws 0" "stats --throws x" "stats --ball 10" "stats --start 2" "stats --seed -1" "stats --bogus" \
            "stats --throws" "match --throws 2@0" "match --throws 0@8" "match --throws 0@0~3" "match --throws ''" \
            "match --autoplay --rolls 3" "match --autoplay --throws 0@0"; do
-  # shellcheck disable=SC2086
-  stdout="$(eval "\"$SIM\" $bad" 2>/tmp/sim_lane_err_$$)"
-  status=$?
-  [ "$status" = "2" ] || fail "'$bad' exit status $status"
-  [ -z "$stdout" ] || fail "'$bad' printed on stdout"
-  [ "$(wc -l </tmp/sim_lane_err_$$)" = "1" ] || fail "'$bad' stderr is not one line"
+  expect_usage_error "$bad"
 done
-rm -f /tmp/sim_lane_err_$$
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "sim stats and physics match command lines: all checks passed"
+finish "sim stats and physics match command lines"

@@ -5,23 +5,18 @@
 
 #include "match/game.h"
 #include "match/headless/headless_match_scene.h"
+#include "match/headless/headless_run.h"
 #include "match/headless/headless_popups.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "profile/game_manager.h"
-#include "profile/player_info.h"
 
 namespace {
 
 double playOnce(GameManager::GameModeType mode, const std::string& rolls, int frames) {
-  Random::global().seed(1);
-  GameManager& manager = GameManager::Instance();
-  manager.resetForNewRun();
-  manager.gameMode = mode;
-  manager.isComputer = true;
-  PlayerInfo::Instance().resetToFresh();
-  PlayerInfo::Instance().level = 5;
+  HeadlessRunSetup setup;
+  setup.mode = mode;
+  prepareHeadlessRun(setup);
   std::string error;
   RollScript script = *RollScript::parse(rolls, error);
   Engine engine;

@@ -50,15 +50,16 @@ SPLIT_TYPE leaveName(int pinBitmask) {
   return SPLIT_TYPE::ERROR;
 }
 
-bool isFreshRack(const ScoreList& scores) {
-  if (scores.empty()) return true;
-  const std::size_t n = scores.size();
-  const Score& last = scores[n - 1];
-  if (last.round == 0) return true;
-  if (n >= 2 && scores[n - 2].pinCount == 10) return true;
+bool isFreshRack(const ScoreList& scores) { return scores.empty() || isFreshRack(scores, scores.size() - 1); }
+
+bool isFreshRack(const ScoreList& scores, std::size_t index) {
+  if (index >= scores.size()) return true;
+  const Score& ball = scores[index];
+  if (ball.round == 0) return true;
+  if (index >= 1 && scores[index - 1].pinCount == 10) return true;
   // A spare re-racked the pins before the third ball of the last frame.
-  return last.round == 2 && n >= 3 && scores[n - 2].pinCount != 0 &&
-         scores[n - 3].pinCount + scores[n - 2].pinCount == 10;
+  return ball.round == 2 && index >= 2 && scores[index - 1].pinCount != 0 &&
+         scores[index - 2].pinCount + scores[index - 1].pinCount == 10;
 }
 
 int perfectRun(int currentMaxFrame, int defaultMaxFrame) { return 3 * currentMaxFrame - 2 * defaultMaxFrame + 2; }

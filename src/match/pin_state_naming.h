@@ -14,6 +14,8 @@ SPLIT_TYPE leaveName(int pinBitmask);
 /// True when the last ball of `scores` was thrown at a full rack of ten: a frame's first
 /// ball, a ball after a 10 (strike, or 0 then 10), or a third ball after a spare.
 bool isFreshRack(const ScoreList& scores);
+/// The same for the ball at `index` of `scores` (the balls after it do not matter).
+bool isFreshRack(const ScoreList& scores, std::size_t index);
 
 /// The run name of a strike: PERFECT_GAME when the run covers every ball of the match,
 /// else STRIKE, DOUBLE ... ELEVEN_CONSECUTIVE_STRIKE, OTHER_STRIKE beyond.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/headless/headless_run.h"
 #include "lane/move_ball.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
@@ -30,14 +31,10 @@ class PhysicsMatchRun {
     // Each run starts fresh: no resume snapshot of an earlier run in this process.
     DataFolder::remove(ConstantData::TEMP_STAGE_FILE);
     DataFolder::remove(ConstantData::TEMP_OFFLINE_FILE);
-    Random::global().seed(seed);
-    GameManager& manager = GameManager::Instance();
-    manager.resetForNewRun();
-    manager.gameMode = mode;
-    manager.isComputer = true;
-    PlayerInfo::Instance().resetToFresh();
-    PlayerInfo::Instance().level = 5;  // past the tutorial stages
-    PlayerInfo::Instance().setControlTouchTutorial(true);
+    HeadlessRunSetup setup;
+    setup.mode = mode;
+    setup.seed = seed;
+    prepareHeadlessRun(setup);
     PhysicsMatchOptions options;
     options.throws = std::move(throws);
     options.frames = frames;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/headless/headless_run.h"
 #include "match/game.h"
 #include "match/headless/headless_cameras.h"
 #include "match/headless/headless_match_scene.h"
@@ -38,16 +39,7 @@ class MatchRun {
  public:
   MatchRun(const std::string& rolls, const MatchSetup& setup = {}, bool keepDataFolder = false) {
     if (!keepDataFolder) useFreshDataFolder();
-    Random::global().seed(7);
-    GameManager& manager = GameManager::Instance();
-    manager.resetForNewRun();
-    manager.gameMode = setup.mode;
-    manager.isBonusStage = setup.bonusStage;
-    manager.startPlayer = setup.startPlayer;
-    manager.isComputer = true;
-    PlayerInfo::Instance().resetToFresh();
-    PlayerInfo::Instance().level = setup.level;
-    PlayerInfo::Instance().setControlTouchTutorial(true);
+    prepareHeadlessRun(HeadlessRunSetup{setup.mode, setup.bonusStage, setup.level, setup.startPlayer, 7});
     std::string error;
     _script = std::make_unique<RollScript>(*RollScript::parse(rolls, error));
     HeadlessMatchOptions options;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "match/headless/headless_run.h"
 #include "lane/scene/physics_match_scene.h"
 #include "match/game.h"
 #include "match/headless/headless_match_scene.h"
@@ -44,13 +45,10 @@ std::size_t shippedObstacles(int stage, int frame) {
 TEST(StageMatch, PlaysTheShippedStageFrameByFrame) {
   useFreshDataFolder("frames");
   constexpr int STAGE = 140;  // introduces SPIN_3: one in every frame
-  Random::global().seed(3);
-  GameManager& manager = GameManager::Instance();
-  manager.resetForNewRun();
-  manager.gameMode = GameManager::GameModeType::STAGE;
-  PlayerInfo::Instance().resetToFresh();
-  PlayerInfo::Instance().level = STAGE;
-  PlayerInfo::Instance().setControlTouchTutorial(true);
+  HeadlessRunSetup setup;
+  setup.level = STAGE;
+  setup.seed = 3;
+  prepareHeadlessRun(setup);
 
   Engine engine;
   MapTools& map = MapTools::createInScene(engine.activeScene());
@@ -70,6 +68,7 @@ TEST(StageMatch, PlaysTheShippedStageFrameByFrame) {
   ASSERT_TRUE(MapTools::parseStageText("Map/140", *MapFile::decode(*stageBytes), false, data, error));
   EXPECT_EQ(match.game->defaultMaxFrame, data.frameCount);
   EXPECT_EQ(match.game->currentMaxFrame, data.frameCount);
+  const GameManager& manager = GameManager::Instance();
   EXPECT_EQ(manager.stageScore1, data.score[0]);
   EXPECT_EQ(manager.stageRewardPerfect, data.reward[3]);
   ASSERT_TRUE(match.popups->finished());
@@ -86,13 +85,10 @@ TEST(StageMatch, PlaysTheShippedStageFrameByFrame) {
 TEST(StageMatch, AutoplayOnThePhysicsLaneMeetsTheObstacles) {
   useFreshDataFolder("autoplay");
   constexpr int STAGE = 160;  // introduces SHUTTER_3: a row of shutters in every frame
-  Random::global().seed(11);
-  GameManager& manager = GameManager::Instance();
-  manager.resetForNewRun();
-  manager.gameMode = GameManager::GameModeType::STAGE;
-  PlayerInfo::Instance().resetToFresh();
-  PlayerInfo::Instance().level = STAGE;
-  PlayerInfo::Instance().setControlTouchTutorial(true);
+  HeadlessRunSetup setup;
+  setup.level = STAGE;
+  setup.seed = 11;
+  prepareHeadlessRun(setup);
 
   Engine engine;
   PhysicsMatch match;

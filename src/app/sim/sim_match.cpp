@@ -10,6 +10,7 @@
 
 #include "match/frame_scoring.h"
 #include "match/game.h"
+#include "match/pin_state_naming.h"
 #include "match/headless/headless_match_scene.h"
 #include "match/headless/headless_popups.h"
 #include "match/headless/scripted_ball.h"
@@ -68,9 +69,7 @@ nlohmann::ordered_json recordsJson(const ScoreList& scores) {
 
 std::string ballMark(const ScoreList& scores, std::size_t i) {
   const Score& s = scores[i];
-  const bool freshRack = s.round == 0 || (i > 0 && scores[i - 1].pinCount == 10) ||
-                         (s.round == 2 && i >= 2 && scores[i - 1].round == 1 &&
-                          scores[i - 2].pinCount != 10 && scores[i - 2].pinCount + scores[i - 1].pinCount == 10);
+  const bool freshRack = PinStateNaming::isFreshRack(scores, i);
   if (freshRack && s.pinCount == 10) return "X";
   if (!freshRack && i > 0 && scores[i - 1].pinCount + s.pinCount == 10) return "/";
   if (s.pinCount == 0) return "-";

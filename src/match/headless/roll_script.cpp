@@ -1,7 +1,6 @@
 #include "match/headless/roll_script.h"
 
 #include <cctype>
-#include <limits>
 #include <sstream>
 
 namespace {

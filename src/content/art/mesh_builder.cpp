@@ -74,11 +74,21 @@ Mesh lathe(const std::vector<ProfilePoint>& profile, int segments) {
                                      {static_cast<float>(s) / segments, p.y}, p.color));
     }
   }
+  // Bands of no area (two rows at one spot, where the colour changes) draw nothing, and a
+  // band ending in a point needs one triangle per facet, not two: the rasterizer pays for
+  // every triangle it is given, empty or not.
   const auto stride = static_cast<std::uint32_t>(segments + 1);
+  constexpr float SAME = 1e-6f;
   for (int r = 0; r + 1 < rings; ++r) {
+    const ProfilePoint& low = profile[static_cast<std::size_t>(r)];
+    const ProfilePoint& high = profile[static_cast<std::size_t>(r + 1)];
+    if (std::abs(high.y - low.y) < SAME && std::abs(high.radius - low.radius) < SAME) continue;
+    const bool lowIsPoint = low.radius < SAME, highIsPoint = high.radius < SAME;
+    if (lowIsPoint && highIsPoint) continue;
     for (int s = 0; s < segments; ++s) {
       const std::uint32_t a = static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-      mesh.indices.insert(mesh.indices.end(), {a, a + stride, a + 1, a + 1, a + stride, a + stride + 1});
+      if (!lowIsPoint) mesh.indices.insert(mesh.indices.end(), {a, a + stride, a + 1});
+      if (!highIsPoint) mesh.indices.insert(mesh.indices.end(), {a + 1, a + stride, a + stride + 1});
     }
   }
   return mesh;
@@ -101,8 +111,10 @@ Mesh sphere(float radius, int rings, int segments, const glm::vec4& color) {
     for (int s = 0; s < segments; ++s) {
       // Rings run from the top down, so this order winds the outside as the turned
       // bodies' is wound: the renderer can skip the far half of a ball.
+      // The rings at the poles are points: one triangle per facet there.
       const std::uint32_t a = static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-      mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride, a + 1, a + stride + 1, a + stride});
+      if (r > 0) mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride});
+      if (r + 1 < rings) mesh.indices.insert(mesh.indices.end(), {a + 1, a + stride + 1, a + stride});
     }
   }
   return mesh;

@@ -14,7 +14,8 @@ namespace PinArt {
 std::shared_ptr<const Mesh> mesh();
 /// The same pin with fewer facets and profile rows, for pins far from the camera.
 std::shared_ptr<const Mesh> farMesh();
-/// Fewer facets still: the neighbours' pins, and far pins' shadows and mirror images.
+/// Fewer facets still and only the outline with one neck band: the neighbours' pins, and far
+/// pins' shadows and mirror images.
 std::shared_ptr<const Mesh> distantMesh();
 std::shared_ptr<Material> material();
 /// A bonus pin: gold with a glow.

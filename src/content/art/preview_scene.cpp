@@ -40,13 +40,15 @@ void build(Scene& scene, const PreviewOptions& options) {
     rack(scene, "PinRack", Vector3(0, 0, LD::HEAD_PIN_Z));
   }
   scene.createObject("SpawnPoint").transform().setPosition(Vector3(0, LD::BALL_REST_Y, 0));
-  scene.createObject("Ball").transform().setPosition(Vector3(0.4f, LD::BALL_REST_Y, 1.0f));
+  scene.createObject("Ball").transform().setPosition(Vector3(0, LD::BALL_REST_Y, 0));
   scene.createObject("TwinBall").setActive(false);
 
+  // Where the ball's follow camera rests before a throw, as wide as in the game: the
+  // benchmarks time the view a player looks at most.
   GameObject& main = scene.createObject("MainCamera");
-  main.transform().setPosition(Vector3(0, 3.0f, -7.0f));
-  main.transform().lookAt(Vector3(0, 0.2f, 55.0f));
-  main.addComponent<Camera>().fieldOfView = 44.0f;
+  main.transform().setPosition(Vector3(0, LD::BALL_REST_Y + 2.6f, -7.5f));
+  main.transform().setLocalEulerAngles(Vector3(6, 0, 0));
+  main.addComponent<Camera>();
   GameObject& sub = scene.createObject("SubCamera");
   sub.transform().setPosition(Vector3(6.0f, 4.0f, -4.0f));
   sub.transform().lookAt(Vector3(0, 0.5f, 0));

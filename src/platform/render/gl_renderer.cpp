@@ -252,17 +252,22 @@ void GlRenderer::setCulling(bool cull) {
   _culling = cull;
 }
 
-void GlRenderer::drawBatch(const RenderBatch& batch, Program& program, bool standIn) {
+void GlRenderer::drawBatch(const RenderBatch& batch, const Frustum& seen, bool standIn, bool mirrored) {
+  _visible.clear();
+  for (const Matrix4& model : batch.models) {
+    BoundingSphere sphere = batch.sphere.transformed(model);
+    if (mirrored) sphere.centre.y = -sphere.centre.y;
+    if (seen.intersects(sphere)) _visible.push_back(model);
+  }
+  if (_visible.empty()) return;
   GpuMesh& gpu = upload(standIn && batch.standIn ? batch.standIn : batch.meshRef);
-  (void)program;
   setCulling(batch.material->cullBackFaces);
-  uploadInstances(batch.models);
+  uploadInstances(_visible);
   glBindVertexArray(gpu.vao);
-  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                          static_cast<GLsizei>(batch.models.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(_visible.size()));
   ++_stats.drawCalls;
-  _stats.instances += static_cast<int>(batch.models.size());
-  _stats.triangles += static_cast<long long>(gpu.indexCount / 3) * static_cast<long long>(batch.models.size());
+  _stats.instances += static_cast<int>(_visible.size());
+  _stats.triangles += static_cast<long long>(gpu.indexCount / 3) * static_cast<long long>(_visible.size());
 }
 
 void GlRenderer::setMaterial(const RenderBatch& batch) {
@@ -285,8 +290,9 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
   glUniformMatrix4fv(_shadow.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
+  const Frustum lightBox = Frustum::fromViewProjection(lightViewProj);
   for (const RenderBatch& batch : list.opaque) {
-    if (batch.castShadows) drawBatch(batch, _shadow, true);
+    if (batch.castShadows) drawBatch(batch, lightBox, true);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   setCulling(false);
@@ -309,17 +315,15 @@ GlRenderer::Program& GlRenderer::useVariant(int variant) {
     glUseProgram(program.id);
     _active = &program;
   }
-  if (program.frame != _frame && _list != nullptr) setFrameUniforms(program, variant);
+  if (program.frame != _frame && _list != nullptr) setFrameUniforms(program);
   return program;
 }
 
-void GlRenderer::setFrameUniforms(Program& program, int variant) {
+void GlRenderer::setFrameUniforms(Program& program) {
   program.frame = _frame;
   const RenderList& list = *_list;
   glUniformMatrix4fv(program.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(_viewProj));
   glUniformMatrix4fv(program.at("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(_lightViewProj));
-  const Matrix4 mirror = (variant & MIRROR) ? glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) : Matrix4(1.0f);
-  glUniformMatrix4fv(program.at("uMirror"), 1, GL_FALSE, glm::value_ptr(mirror));
   glUniform4fv(program.at("uClip"), 1, glm::value_ptr(_clip));
   glUniform1f(program.at("uMirrorStrength"), _mirrorStrength);
   const Light fallback;
@@ -379,6 +383,7 @@ void GlRenderer::render() {
   _lightViewProj = lightViewProj;
   _list = &list;
   _mirrorStrength = 0.0f;
+  const Frustum seen = Frustum::fromViewProjection(viewProj);
 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _shadowTexture);
@@ -393,7 +398,7 @@ void GlRenderer::render() {
     Program& program = useVariant(variant);
     if (program.id == 0) return;
     setMaterial(batch);
-    drawBatch(batch, program, mirrored);
+    drawBatch(batch, seen, mirrored, mirrored);
   };
 
   if (!list.reflective.empty()) {
@@ -402,7 +407,7 @@ void GlRenderer::render() {
     for (const RenderBatch& batch : list.reflective) {
       for (const Matrix4& model : batch.models) {
         for (int corner = 0; corner < 8; ++corner) {
-          const Vector3 a = batch.mesh->boundsMin(), b = batch.mesh->boundsMax();
+          const Vector3 a = batch.boundsMin, b = batch.boundsMax;
           const Vector3 p(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z);
           const Vector3 world = Vector3(model * glm::vec4(p, 1.0f));
           low = glm::min(low, world);

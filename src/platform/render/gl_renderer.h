@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/frustum.h"
 #include "platform/render/renderer.h"
 
 class Mesh;
@@ -61,12 +62,14 @@ class GlRenderer : public Renderer {
   GpuMesh& upload(const std::shared_ptr<const Mesh>& source);
   unsigned textureFor(const std::shared_ptr<const Texture>& texture);
   void uploadInstances(const std::vector<Matrix4>& models);
-  /// `standIn`: the shadow map or the mirror, which take the batch's lighter stand-in.
-  void drawBatch(const RenderBatch& batch, Program& program, bool standIn = false);
+  /// Draws the instances of `batch` that `seen` takes in (their mirror images when
+  /// `mirrored`); none, no draw call. `standIn`: the shadow map or the mirror, which take
+  /// the batch's lighter stand-in.
+  void drawBatch(const RenderBatch& batch, const Frustum& seen, bool standIn = false, bool mirrored = false);
   void setMaterial(const RenderBatch& batch);
   /// Turns back-face culling on or off, skipping the call when it already is.
   void setCulling(bool cull);
-  void setFrameUniforms(Program& program, int variant);
+  void setFrameUniforms(Program& program);
   void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
   void drawOverlay();
   void collectGarbage();
@@ -79,6 +82,7 @@ class GlRenderer : public Renderer {
   Program* _active = nullptr;  ///< the lit variant in use
   // This frame's values for the lit variants.
   Matrix4 _viewProj{1.0f}, _lightViewProj{1.0f};
+  std::vector<Matrix4> _visible;  ///< the instances of the batch being drawn that show
   const RenderList* _list = nullptr;
   glm::vec4 _clip{0, 0, 0, 0};
   float _mirrorStrength = 0.0f;

@@ -12,7 +12,6 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform mat4 uMirror;
 uniform vec2 uUvScale;
 uniform vec3 uCameraPos;
 uniform float uFogDensity;
@@ -23,11 +22,16 @@ out vec4 vColor;
 out vec4 vLightPos;
 out float vFog;
 void main() {
-  mat4 model = uMirror * aModel;
-  vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  vec4 world = aModel * vec4(aPosition, 1.0);
   // Scales are uniform (the ball's size item), so the model matrix turns normals too.
-  vNormal = mat3(model) * aNormal;
+  vec3 normal = mat3(aModel) * aNormal;
+#ifdef MIRROR
+  // Mirrored in the lane's plane y = 0.
+  world.y = -world.y;
+  normal.y = -normal.y;
+#endif
+  vWorld = world.xyz;
+  vNormal = normal;
   vUv = aUv * uUvScale;
   vColor = aColor;
   vLightPos = uLightViewProj * world;

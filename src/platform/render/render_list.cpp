@@ -13,6 +13,25 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
+namespace {
+
+// A batch of `mesh` in `material`, with its bounds measured once per batch and frame
+// rather than at each use (a mesh's box is a walk over all its vertices).
+RenderBatch startBatch(const std::shared_ptr<const Mesh>& mesh, const Material* material,
+                       std::shared_ptr<const Mesh> standIn) {
+  RenderBatch batch;
+  batch.mesh = mesh.get();
+  batch.meshRef = mesh;
+  batch.material = material;
+  batch.standIn = std::move(standIn);
+  batch.boundsMin = mesh->boundsMin();
+  batch.boundsMax = mesh->boundsMax();
+  batch.sphere = BoundingSphere::ofBox(batch.boundsMin, batch.boundsMax);
+  return batch;
+}
+
+}  // namespace
+
 RenderList RenderList::gather(Scene& scene, Scene* persistent) {
   RenderList list;
   list.camera = Camera::main(scene, persistent);
@@ -35,8 +54,10 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
       if (renderer->material->color.a <= 0.0f) continue;
       const Matrix4 model = renderer->transform().localToWorldMatrix();
       if (renderer->material->transparent()) {
-        RenderBatch single{renderer->mesh.get(), renderer->mesh, renderer->material.get(), {model},
-                           renderer->castShadows, renderer->reflected, nullptr};
+        RenderBatch single = startBatch(renderer->mesh, renderer->material.get(), nullptr);
+        single.models.push_back(model);
+        single.castShadows = renderer->castShadows;
+        single.reflected = renderer->reflected;
         const Vector3 centre = Vector3(model[3]);
         seeThrough.emplace_back(glm::length(centre - eye), std::move(single));
         continue;
@@ -49,7 +70,7 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
       auto found = batchOf.find(key);
       if (found == batchOf.end()) {
         found = batchOf.emplace(key, target.size()).first;
-        target.push_back(RenderBatch{mesh.get(), mesh, renderer->material.get(), {}, false, false, standIn});
+        target.push_back(startBatch(mesh, renderer->material.get(), standIn));
       }
       RenderBatch& batch = target[found->second];
       batch.models.push_back(model);
@@ -59,7 +80,7 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
   }
   // Small things first, the room last: most of the room is hidden behind the lane, the
   // pins and the ball, and the depth test then skips shading it.
-  auto size = [](const RenderBatch& batch) { return glm::length(batch.mesh->boundsMax() - batch.mesh->boundsMin()); };
+  auto size = [](const RenderBatch& batch) { return batch.sphere.radius; };
   std::stable_sort(list.opaque.begin(), list.opaque.end(),
                    [&](const RenderBatch& a, const RenderBatch& b) { return size(a) < size(b); });
   std::stable_sort(seeThrough.begin(), seeThrough.end(),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/frustum.h"
 
 class Camera;
 class Light;
@@ -24,6 +25,10 @@ struct RenderBatch {
   bool reflected = false;               ///< any instance mirrors in the lane
   /// Drawn instead of `mesh` in the shadow map and the mirror (null: `mesh`).
   std::shared_ptr<const Mesh> standIn;
+  /// The box of `mesh` in its own coordinates and the ball round it (the stand-in has the
+  /// same shape, so it shares them).
+  Vector3 boundsMin{0.0f}, boundsMax{0.0f};
+  BoundingSphere sphere;
 };
 
 struct RenderList {

@@ -1,4 +1,4 @@
-// The dressing and the procedural art: what each named object of the lane gets, shared
+// The dressing and the procedural art: what the lane and its objects get, shared
 // meshes, the pin's proportions, distinct ball designs and rooms.
 #include <gtest/gtest.h>
 
@@ -26,13 +26,17 @@ int artChildren(GameObject& object) {
   return count;
 }
 
-TEST(ArtDressing, EveryLaneObjectGetsItsLookOnceEvenWhenDressedAgain) {
+TEST(ArtDressing, TheLaneGetsItsLookOnceEvenWhenDressedAgain) {
   Scene scene("GameScene");
   PreviewScene::build(scene, PreviewOptions{});
-  for (const char* name : {"Lane", "Gutter_L", "Gutter_R", "PinDeck", "Pit", "BackWall"}) {
-    EXPECT_GE(artChildren(*scene.find(name)), 1) << name;
-  }
+  // Bed and deck, gutters, markings, pit and back wall: one merged mesh per material.
   const int laneArt = artChildren(*scene.find("Lane"));
+  EXPECT_EQ(laneArt, 3);
+  std::set<const Material*> materials;
+  for (Transform* child : scene.find("Lane")->transform().children()) {
+    materials.insert(child->gameObject().getComponent<MeshRenderer>()->material.get());
+  }
+  EXPECT_EQ(materials.size(), 3u);
   DressingOptions again;
   again.bgType = 3;
   ArtDressing::dressScene(scene, again);
@@ -137,8 +141,7 @@ TEST(BackgroundArt, SixRoomsWithTheirOwnLightAndColours) {
   std::set<std::tuple<float, float, float>> skies;
   for (int bg = 0; bg <= BackgroundArt::BONUS; ++bg) {
     const Room room = BackgroundArt::build(bg, bg == BackgroundArt::BONUS ? LaneDimensions::BONUS_LANE_WIDTH : LaneDimensions::LANE_WIDTH);
-    EXPECT_FALSE(room.lit->empty()) << bg;
-    EXPECT_FALSE(room.glow->empty()) << bg;
+    EXPECT_FALSE(room.shell->empty()) << bg;
     ASSERT_NE(room.maskingMaterial->texture, nullptr);
     skies.insert({room.light.clearColor.r, room.light.clearColor.g, room.light.clearColor.b});
   }

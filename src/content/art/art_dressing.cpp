@@ -90,25 +90,18 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   if (GameObject* old = scene.find("Room")) old->destroy();
   Room room = BackgroundArt::build(bgType, width);
   GameObject& root = scene.createObject("Room", parent);
-  scene.createObject("RoomLit", &root.transform()).addComponent<MeshRenderer>(room.lit, BackgroundArt::litMaterial()).castShadows = false;
-  scene.createObject("RoomGlow", &root.transform()).addComponent<MeshRenderer>(room.glow, BackgroundArt::glowMaterial()).castShadows = false;
+  scene.createObject("RoomShell", &root.transform()).addComponent<MeshRenderer>(room.shell, BackgroundArt::shellMaterial()).castShadows = false;
   scene.createObject("MaskingPanel", &root.transform()).addComponent<MeshRenderer>(room.maskingPanel, room.maskingMaterial).castShadows = false;
 
-  // Neighbour lanes, each with its rack: shared meshes, so all of them together cost a
-  // few instanced draws (their pins join the pins of our own lane).
+  // Neighbour lanes, each with its rack: shared meshes, so all of them together cost
+  // three instanced draws (wood, fittings, pins), and each lane out of view is skipped.
   static const LaneExtent plain = LaneExtent::forLane(false);
-  static const auto neighbourBed = std::make_shared<const Mesh>(LaneArt::laneBed(plain));
-  static const auto neighbourMarks = std::make_shared<const Mesh>(LaneArt::markings(plain, glm::vec4(0.3f, 0.08f, 0.05f, 1)));
-  static const auto neighbourDeck = std::make_shared<const Mesh>(LaneArt::pinDeck(plain));
-  static const auto neighbourGutters = [] {
-    Mesh both = LaneArt::gutter(plain, -1, glm::vec3(0.5f));
-    both.append(LaneArt::gutter(plain, 1, glm::vec3(0.5f)));
-    both.append(LaneArt::pitAndKickbacks(plain));
-    both.append(LaneArt::backWall(plain));
-    return std::make_shared<const Mesh>(std::move(both));
+  static const auto neighbourWoodMesh = [] {
+    Mesh wood = LaneArt::laneBed(plain);
+    wood.append(LaneArt::pinDeck(plain));
+    return std::make_shared<const Mesh>(std::move(wood));
   }();
   const float pitch = BackgroundArt::lanePitch(width) * 0.5f + BackgroundArt::lanePitch(LD::LANE_WIDTH) * 0.5f;
-  // The neighbours' wood is not a mirror (their pins are far and small) and has no shadows.
   // The neighbours' lanes never move and are seen from afar: their light is worked out
   // here, once, and they are drawn unlit (no mirror, no shadows), which keeps them cheap.
   const RoomLight& L = room.light;
@@ -118,32 +111,37 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
     const glm::vec3 ambient = glm::mix(L.ambientGround, L.ambientSky, normal.y * 0.5f + 0.5f);
     return ambient + L.color * L.intensity * (diffuse + specular);
   };
-  auto prelit = [&](const std::shared_ptr<Material>& source, float specular) {
-    auto m = std::make_shared<Material>(*source);
-    m->reflectivity = 0.0f;
-    m->receiveShadows = false;
-    m->unlit = true;
-    m->color = glm::vec4(glm::vec3(source->color) * litBy(Vector3(0, 1, 0), specular), source->color.a);
-    return m;
+  // `source` in `material` with the light kept in its vertex colours.
+  auto baked = [&](const Mesh& source, const Material& material, float specular) {
+    Mesh mesh = source;
+    for (Vertex& v : mesh.vertices) {
+      const glm::vec3 light = litBy(glm::normalize(v.normal), specular);
+      v.color = glm::vec4(glm::vec3(v.color) * glm::vec3(material.color) * light, v.color.a * material.color.a);
+    }
+    return mesh;
   };
-  const auto neighbourWood = prelit(LaneArt::woodMaterial(room.neighbourLaneType), 0.12f);
-  const auto neighbourPaint = prelit(LaneArt::paintMaterial(), 0.0f);
-  const auto neighbourMetal = prelit(LaneArt::metalMaterial(), 0.1f);
-  auto pinMesh = std::make_shared<Mesh>(*PinArt::distantMesh());
-  for (Vertex& v : pinMesh->vertices) v.color = glm::vec4(glm::vec3(v.color) * litBy(glm::normalize(v.normal), 0.0f), v.color.a);
-  auto pinMaterial = std::make_shared<Material>();
-  pinMaterial->unlit = true;
+  auto neighbourWood = std::make_shared<Material>(*LaneArt::woodMaterial(room.neighbourLaneType));
+  neighbourWood->reflectivity = 0.0f;
+  neighbourWood->receiveShadows = false;
+  neighbourWood->unlit = true;
+  neighbourWood->color = glm::vec4(glm::vec3(neighbourWood->color) * litBy(Vector3(0, 1, 0), 0.12f), neighbourWood->color.a);
+  Mesh fittings = baked(LaneArt::markings(plain, glm::vec4(0.3f, 0.08f, 0.05f, 1)), *LaneArt::paintMaterial(), 0.0f);
+  fittings.append(baked(LaneArt::pitAndKickbacks(plain), *LaneArt::paintMaterial(), 0.0f));
+  fittings.append(baked(LaneArt::backWall(plain), *LaneArt::paintMaterial(), 0.0f));
+  for (int side : {-1, 1}) fittings.append(baked(LaneArt::gutter(plain, side, glm::vec3(0.5f)), *LaneArt::metalMaterial(), 0.1f));
+  const std::shared_ptr<const Mesh> neighbourFittings = std::make_shared<const Mesh>(std::move(fittings));
+  const std::shared_ptr<const Mesh> neighbourPin = std::make_shared<const Mesh>(baked(*PinArt::distantMesh(), Material{}, 0.0f));
+  auto unlit = std::make_shared<Material>();
+  unlit->unlit = true;
+  auto pinMaterial = std::make_shared<Material>(*unlit);
   pinMaterial->cullBackFaces = true;
-  std::shared_ptr<const Mesh> neighbourPin = std::move(pinMesh);
   for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * (pitch + BackgroundArt::lanePitch(LD::LANE_WIDTH) * static_cast<float>(n - 1));
       GameObject& lane = scene.createObject("NeighbourLane", &root.transform());
       lane.transform().setLocalPosition(Vector3(x, 0, 0));
-      lane.addComponent<MeshRenderer>(neighbourBed, neighbourWood).castShadows = false;
-      lane.addComponent<MeshRenderer>(neighbourDeck, neighbourWood).castShadows = false;
-      lane.addComponent<MeshRenderer>(neighbourMarks, neighbourPaint).castShadows = false;
-      lane.addComponent<MeshRenderer>(neighbourGutters, neighbourMetal).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourWoodMesh, neighbourWood).castShadows = false;
+      lane.addComponent<MeshRenderer>(neighbourFittings, unlit).castShadows = false;
       for (int pin = 1; pin <= 10; ++pin) {
         const LD::PinSpot spot = LD::pinSpot(pin);
         GameObject& p = scene.createObject("NeighbourPin", &lane.transform());
@@ -164,25 +162,23 @@ void ArtDressing::dressScene(Scene& scene, const DressingOptions& options) {
   const LaneLook look = LaneLook::forType(wide ? LaneArt::BONUS_LANE : options.laneType);
   const int laneType = wide ? LaneArt::BONUS_LANE : options.laneType;
 
+  // The lane's parts never move against each other: their art is merged by material and
+  // hangs on the lane object, one draw per material (wood, paint, metal).
   GameObject& lane = laneObject(scene, scene.find("Lane") == nullptr && scene.find("Ground") != nullptr ? "Ground" : "Lane");
-  removeArt(lane);
-  attachWorldMesh(scene, lane, LaneArt::laneBed(extent), LaneArt::woodMaterial(laneType), false);
-  attachWorldMesh(scene, lane, LaneArt::markings(extent, look.markingColor), LaneArt::paintMaterial(), false);
-
-  for (auto [name, side] : {std::pair{"Gutter_L", -1}, std::pair{"Gutter_R", 1}}) {
-    GameObject& gutter = laneObject(scene, name);
-    removeArt(gutter);
-    attachWorldMesh(scene, gutter, LaneArt::gutter(extent, side, look.gutterColor), LaneArt::metalMaterial(), false);
+  for (const char* part : {"Gutter_L", "Gutter_R", "PinDeck", "Pit", "BackWall"}) {
+    if (GameObject* object = scene.find(part)) removeArt(*object);
   }
-  GameObject& deck = laneObject(scene, "PinDeck");
-  removeArt(deck);
-  attachWorldMesh(scene, deck, LaneArt::pinDeck(extent), LaneArt::woodMaterial(laneType), false);
-  GameObject& pit = laneObject(scene, "Pit");
-  removeArt(pit);
-  attachWorldMesh(scene, pit, LaneArt::pitAndKickbacks(extent), LaneArt::paintMaterial(), false);
-  GameObject& back = laneObject(scene, "BackWall");
-  removeArt(back);
-  attachWorldMesh(scene, back, LaneArt::backWall(extent), LaneArt::paintMaterial(), false);
+  removeArt(lane);
+  Mesh wood = LaneArt::laneBed(extent);
+  wood.append(LaneArt::pinDeck(extent));
+  Mesh paint = LaneArt::markings(extent, look.markingColor);
+  paint.append(LaneArt::pitAndKickbacks(extent));
+  paint.append(LaneArt::backWall(extent));
+  Mesh metal = LaneArt::gutter(extent, -1, look.gutterColor);
+  metal.append(LaneArt::gutter(extent, 1, look.gutterColor));
+  attachWorldMesh(scene, lane, wood, LaneArt::woodMaterial(laneType), false);
+  attachWorldMesh(scene, lane, paint, LaneArt::paintMaterial(), false);
+  attachWorldMesh(scene, lane, metal, LaneArt::metalMaterial(), false);
   // The gutter blocker item: only when the scene has one (it shows while the item is on).
   for (const auto& object : scene.objects()) {
     if (object->name() != "GutterBlocker" || object->isDestroyed()) continue;

@@ -45,13 +45,20 @@ Extent extentOf(float laneWidth, int neighbours) {
   return {outer, outer + 2.5f};
 }
 
+// A fitting under the ceiling, seen only from below: a box without its top face.
+void ceilingSlab(Mesh& mesh, float x0, float x1, float y0, float y1, float z0, float z1, const glm::vec4& color) {
+  mesh.append(MeshBuilder::box(Vector3((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (z0 + z1) * 0.5f),
+                               Vector3(std::abs(x1 - x0), std::abs(y1 - y0), std::abs(z1 - z0)), color,
+                               MeshBuilder::ALL_FACES & ~MeshBuilder::TOP_FACE));
+}
+
 // Rows of lamps or strips across the ceiling, as glowing boxes.
 void ceilingLamps(Mesh& glow, float halfWidth, float height, float spacing, const glm::vec4& color, float width) {
   // Fixtures in a grid over the lanes, a dim housing round each.
   for (float z = ROOM_FRONT_Z + 8.0f; z < LD::HEAD_PIN_Z; z += spacing) {
     for (float x = -halfWidth; x <= halfWidth; x += 4.25f) {
-      slab(glow, x - 0.9f, x + 0.9f, height - 0.1f, height, z, z + width, color);
-      slab(glow, x - 1.1f, x + 1.1f, height - 0.02f, height + 0.01f, z - 0.2f, z + width + 0.2f, color * 0.35f);
+      ceilingSlab(glow, x - 0.9f, x + 0.9f, height - 0.1f, height, z, z + width, color);
+      ceilingSlab(glow, x - 1.1f, x + 1.1f, height - 0.02f, height + 0.01f, z - 0.2f, z + width + 0.2f, color * 0.35f);
     }
   }
 }
@@ -355,26 +362,18 @@ Room build(int bgType, float laneWidth) {
     c = glm::mix(c, L.fogColor, glm::clamp(fog, 0.0f, 1.0f));
     v.color = glm::vec4(c, v.color.a);
   }
-  room.lit = std::make_shared<const Mesh>(std::move(lit));
-  room.glow = std::make_shared<const Mesh>(std::move(glow));
+  // The glowing parts are drawn as they are; together with the walls they are one draw.
+  lit.append(glow);
+  room.shell = std::make_shared<const Mesh>(std::move(lit));
   return room;
 }
 
-std::shared_ptr<Material> litMaterial() {
+std::shared_ptr<Material> shellMaterial() {
   static const auto m = [] {
-    auto walls = std::make_shared<Material>();
-    walls->unlit = true;  // lit once when the room is built
-    walls->receiveShadows = false;
-    return walls;
-  }();
-  return m;
-}
-
-std::shared_ptr<Material> glowMaterial() {
-  static const auto m = [] {
-    auto glow = std::make_shared<Material>();
-    glow->unlit = true;
-    return glow;
+    auto shell = std::make_shared<Material>();
+    shell->unlit = true;  // lit once when the room is built
+    shell->receiveShadows = false;
+    return shell;
   }();
   return m;
 }

@@ -24,8 +24,9 @@ struct RoomLight {
 
 /// The pieces of one room, ready to be put on scene objects.
 struct Room {
-  std::shared_ptr<const Mesh> lit;     ///< walls, ceiling, furniture (vertex colours)
-  std::shared_ptr<const Mesh> glow;    ///< lamps, neon, sky: drawn unlit
+  /// Walls, ceiling, furniture, lamps, neon and sky in one mesh, drawn unlit: the walls'
+  /// light is worked out when the room is built and kept in their vertex colours.
+  std::shared_ptr<const Mesh> shell;
   std::shared_ptr<const Mesh> maskingPanel;
   std::shared_ptr<Material> maskingMaterial;
   RoomLight light;
@@ -44,9 +45,8 @@ constexpr int BONUS = 5;
 Room build(int bgType, float laneWidth);
 /// The masking panel's painting of background `bgType`.
 std::shared_ptr<const Texture> maskingTexture(int bgType);
-/// Materials shared by every room (the walls' light is in their vertex colours).
-std::shared_ptr<Material> litMaterial();
-std::shared_ptr<Material> glowMaterial();
+/// The material every room's shell is drawn with.
+std::shared_ptr<Material> shellMaterial();
 /// Centre distance across from one lane to the next.
 float lanePitch(float laneWidth);
 

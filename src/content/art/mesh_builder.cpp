@@ -21,12 +21,16 @@ Vertex vertex(const Vector3& p, const Vector3& n, const Vector2& uv, const glm::
 
 namespace MeshBuilder {
 
-Mesh box(const Vector3& centre, const Vector3& size, const glm::vec4& color) {
+Mesh box(const Vector3& centre, const Vector3& size, const glm::vec4& color, unsigned faces) {
   Mesh mesh;
   const Vector3 h = size * 0.5f;
   const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  unsigned face = NEG_X_FACE;
   for (int axis = 0; axis < 3; ++axis) {
     for (float sign : {-1.0f, 1.0f}) {
+      const bool wanted = (faces & face) != 0;
+      face <<= 1;
+      if (!wanted) continue;
       const Vector3 n = axes[axis] * sign;
       const Vector3 u = axes[(axis + 1) % 3];
       const Vector3 v = axes[(axis + 2) % 3];

@@ -16,8 +16,20 @@ struct ProfilePoint {
 
 namespace MeshBuilder {
 
-/// An axis-aligned box centred on `centre` with the full `size`, one colour.
-Mesh box(const Vector3& centre, const Vector3& size, const glm::vec4& color = glm::vec4(1.0f));
+/// The faces of a box, to leave out those nothing ever sees.
+enum BoxFace : unsigned {
+  NEG_X_FACE = 1,
+  POS_X_FACE = 2,
+  BOTTOM_FACE = 4,
+  TOP_FACE = 8,
+  NEG_Z_FACE = 16,
+  POS_Z_FACE = 32,
+  ALL_FACES = 63,
+};
+/// An axis-aligned box centred on `centre` with the full `size`, one colour, with the
+/// faces in `faces`.
+Mesh box(const Vector3& centre, const Vector3& size, const glm::vec4& color = glm::vec4(1.0f),
+         unsigned faces = ALL_FACES);
 /// A flat rectangle facing +y (u across x, v along z from 0 to `uvRepeat`).
 Mesh plane(const Vector3& centre, float width, float length, const glm::vec4& color = glm::vec4(1.0f),
            Vector2 uvRepeat = Vector2(1, 1), int lengthSegments = 1);

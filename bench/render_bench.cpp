@@ -1,5 +1,6 @@
 // Render benchmarks: a frame of the ten-pin lane and of the hundred-pin field with
-// shadows at 720 x 1280, timed to glFinish; draw calls and triangles per frame; start-up
+// shadows at 720 x 1280, seen from the bowler's spot and from where the follow camera
+// stops at the pins, timed to glFinish; draw calls and triangles per frame; start-up
 // (window, GL, shaders, art, scene) to the first drawn frame; peak memory.
 //
 //   xvfb-run -a build/bench/render_bench
@@ -55,11 +56,19 @@ struct Stage {
   }
 };
 
-void frame(benchmark::State& state, bool hundredPins) {
+// Where the ball's follow camera stops as the ball reaches the pins: 98 units past its
+// resting spot. The pins are nearest and largest there, the costliest view of a throw.
+constexpr float AT_THE_PINS_Z = -7.5f + 98.0f;
+
+void frame(benchmark::State& state, bool hundredPins, bool atThePins = false) {
   Stage stage(hundredPins);
   if (!stage.ok) {
     state.SkipWithError("no GL window (run under xvfb-run)");
     return;
+  }
+  if (atThePins) {
+    Transform& camera = stage.scene->find("MainCamera")->transform();
+    camera.setPosition(Vector3(camera.position().x, camera.position().y, AT_THE_PINS_Z));
   }
   // Argument 0 draws without shadows, to show what the shadow map costs.
   for (Light* light : stage.scene->findComponents<Light>()) light->shadows = state.range(0) != 0;
@@ -79,6 +88,8 @@ void frame(benchmark::State& state, bool hundredPins) {
 
 void BM_FrameTenPinLane(benchmark::State& state) { frame(state, false); }
 void BM_FrameHundredPinField(benchmark::State& state) { frame(state, true); }
+void BM_FrameTenPinLaneAtThePins(benchmark::State& state) { frame(state, false, true); }
+void BM_FrameHundredPinFieldAtThePins(benchmark::State& state) { frame(state, true, true); }
 
 // What a frame costs on this machine with nothing in it but the clear and the swap-free
 // read-back wait: the floor the frames above stand on.
@@ -124,6 +135,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FrameTenPinLane)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FrameHundredPinField)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameTenPinLaneAtThePins)->ArgName("shadows")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameHundredPinFieldAtThePins)->ArgName("shadows")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -29,14 +29,16 @@ TEST(RenderList, TenPinsShareOneInstancedBatch) {
   EXPECT_TRUE(list.reflective.empty());
 }
 
-TEST(RenderList, FarPinsTakeTheLighterMeshAndTheirStandInForShadowsAndTheMirror) {
+TEST(RenderList, NearAndFarPinsTakeTheirMeshAndTheirStandInForShadowsAndTheMirror) {
   Scene scene("GameScene");
   scene.createObject("Camera").addComponent<Camera>();
   for (float z : {10.0f, 20.0f, 100.0f, 110.0f}) {
     GameObject& pin = scene.createObject("Pin");
     pin.transform().setPosition(Vector3(0, 0, z));
     auto& renderer = pin.addComponent<MeshRenderer>(PinArt::mesh(), PinArt::material());
+    renderer.standIn = PinArt::farMesh();
     renderer.farMesh = PinArt::farMesh();
+    renderer.farDistance = 30.0f;
     renderer.farStandIn = PinArt::distantMesh();
   }
   const RenderList list = RenderList::gather(scene, nullptr);
@@ -45,8 +47,7 @@ TEST(RenderList, FarPinsTakeTheLighterMeshAndTheirStandInForShadowsAndTheMirror)
     ASSERT_EQ(batch.models.size(), 2u);
     const bool far = batch.models[0][3].z > 50.0f;
     EXPECT_EQ(batch.mesh, far ? PinArt::farMesh().get() : PinArt::mesh().get());
-    // Near pins show their own mesh in the shadow map and the mirror.
-    EXPECT_EQ(batch.standIn, far ? PinArt::distantMesh() : nullptr);
+    EXPECT_EQ(batch.standIn, far ? PinArt::distantMesh() : PinArt::farMesh());
   }
 }
 

@@ -94,7 +94,8 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   scene.createObject("MaskingPanel", &root.transform()).addComponent<MeshRenderer>(room.maskingPanel, room.maskingMaterial).castShadows = false;
 
   // Neighbour lanes, each with its rack: shared meshes, so all of them together cost
-  // three instanced draws (wood, fittings, pins), and each lane out of view is skipped.
+  // three instanced draws (wood, fittings, pins), and each lane or rack out of view is
+  // skipped.
   static const LaneExtent plain = LaneExtent::forLane(false);
   static const auto neighbourWoodMesh = [] {
     Mesh wood = LaneArt::laneBed(plain);
@@ -130,7 +131,15 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   fittings.append(baked(LaneArt::backWall(plain), *LaneArt::paintMaterial(), 0.0f));
   for (int side : {-1, 1}) fittings.append(baked(LaneArt::gutter(plain, side, glm::vec3(0.5f)), *LaneArt::metalMaterial(), 0.1f));
   const std::shared_ptr<const Mesh> neighbourFittings = std::make_shared<const Mesh>(std::move(fittings));
-  const std::shared_ptr<const Mesh> neighbourPin = std::make_shared<const Mesh>(baked(*PinArt::distantMesh(), Material{}, 0.0f));
+  // A neighbour's ten pins as one mesh: the software rasterizer runs its vertex work per
+  // instance, and six racks cost far less than sixty pins.
+  const Mesh pin = baked(*PinArt::distantMesh(), Material{}, 0.0f);
+  Mesh rack;
+  for (int number = 1; number <= 10; ++number) {
+    const LD::PinSpot spot = LD::pinSpot(number);
+    rack.append(pin, glm::translate(Matrix4(1.0f), Vector3(spot.x, 0, LD::HEAD_PIN_Z + spot.z)));
+  }
+  const std::shared_ptr<const Mesh> neighbourRack = std::make_shared<const Mesh>(std::move(rack));
   auto unlit = std::make_shared<Material>();
   unlit->unlit = true;
   auto pinMaterial = std::make_shared<Material>(*unlit);
@@ -142,12 +151,7 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
       lane.transform().setLocalPosition(Vector3(x, 0, 0));
       lane.addComponent<MeshRenderer>(neighbourWoodMesh, neighbourWood).castShadows = false;
       lane.addComponent<MeshRenderer>(neighbourFittings, unlit).castShadows = false;
-      for (int pin = 1; pin <= 10; ++pin) {
-        const LD::PinSpot spot = LD::pinSpot(pin);
-        GameObject& p = scene.createObject("NeighbourPin", &lane.transform());
-        p.transform().setLocalPosition(Vector3(spot.x, 0, LD::HEAD_PIN_Z + spot.z));
-        p.addComponent<MeshRenderer>(neighbourPin, pinMaterial).castShadows = false;
-      }
+      scene.createObject("NeighbourPins", &lane.transform()).addComponent<MeshRenderer>(neighbourRack, pinMaterial).castShadows = false;
     }
   }
   placeLight(scene, room.light);
@@ -232,7 +236,9 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   if (renderer == nullptr) renderer = &pin.addComponent<MeshRenderer>();
   renderer->mesh = std::move(mesh);
   renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
+  renderer->farDistance = PinArt::FAR_DISTANCE;
   renderer->farStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::distantMesh();
+  renderer->standIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
   renderer->material = PinArt::material();
   renderer->reflected = true;
 }
@@ -250,6 +256,7 @@ void ArtDressing::dressBall(GameObject& ball, int ballType) {
   MeshRenderer* renderer = ball.getComponent<MeshRenderer>();
   if (renderer == nullptr) renderer = &ball.addComponent<MeshRenderer>();
   renderer->mesh = BallArt::mesh();
+  renderer->standIn = BallArt::standInMesh();
   renderer->material = look->ghost ? BallArt::ghostMaterial(ballType) : BallArt::material(ballType);
   renderer->reflected = true;
 }

@@ -133,6 +133,11 @@ std::shared_ptr<const Mesh> mesh() {
   return sphere;
 }
 
+std::shared_ptr<const Mesh> standInMesh() {
+  static const auto sphere = std::make_shared<const Mesh>(MeshBuilder::sphere(0.5f, 10, 16));
+  return sphere;
+}
+
 std::shared_ptr<Material> material(int type) {
   static std::array<std::shared_ptr<Material>, COUNT> cache;
   const auto index = static_cast<std::size_t>(std::clamp(type, 0, COUNT - 1));

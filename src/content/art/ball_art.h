@@ -15,6 +15,8 @@ constexpr int COUNT = 10;
 
 /// The ball's sphere, 1.0 across, centred on its origin.
 std::shared_ptr<const Mesh> mesh();
+/// The same ball with fewer facets, for its shadow and its image in the lane.
+std::shared_ptr<const Mesh> standInMesh();
 /// The finish of ball type `type` (clamped into 0..9). Shared: do not change it.
 std::shared_ptr<Material> material(int type);
 /// The see-through look of the ghost ball item for ball type `type`.

@@ -12,7 +12,11 @@ namespace PinArt {
 
 /// The pin standing on its base: origin at the centre of the base, 1.75 tall.
 std::shared_ptr<const Mesh> mesh();
-/// The same pin with fewer facets and profile rows, for pins far from the camera.
+/// From this far from the camera on, a pin is drawn with its far mesh: about 120 pixels
+/// tall on a 1280-pixel-high view, where eight facets still look round.
+constexpr float FAR_DISTANCE = 16.0f;
+/// The same pin with fewer facets and profile rows, for pins far from the camera (and the
+/// shadows and mirror images of near ones).
 std::shared_ptr<const Mesh> farMesh();
 /// Fewer facets still and only the outline with one neck band: the neighbours' pins, and far
 /// pins' shadows and mirror images.

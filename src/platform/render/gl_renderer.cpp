@@ -401,6 +401,13 @@ void GlRenderer::render() {
     drawBatch(batch, seen, mirrored, mirrored);
   };
 
+  // Opaque objects smaller than the mirror surfaces (pins, balls, gutters) are drawn before
+  // the lane so that the lane's costly pixels behind them fail the depth test; the room,
+  // mostly hidden behind the lane, comes after it.
+  float mirrorSize = 0.0f;
+  for (const RenderBatch& batch : list.reflective) mirrorSize = std::max(mirrorSize, batch.sphere.radius);
+  auto drawnBeforeLane = [&](const RenderBatch& batch) { return batch.sphere.radius < mirrorSize; };
+
   if (!list.reflective.empty()) {
     // The mirror: clip the mirrored objects to the reflective surfaces' extent.
     Vector3 low(1e9f), high(-1e9f);
@@ -428,6 +435,13 @@ void GlRenderer::render() {
       if (batch.reflected) drawLit(batch, true);
     }
     glFrontFace(GL_CW);
+    // They keep the alpha as it is: 0 where nothing is mirrored, so the lane drawn over
+    // anything of theirs that lies behind it covers it.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    for (const RenderBatch& batch : list.opaque) {
+      if (drawnBeforeLane(batch)) drawLit(batch, false);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     setCulling(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ZERO, GL_ONE);
@@ -435,7 +449,9 @@ void GlRenderer::render() {
     glDisable(GL_BLEND);
   }
 
-  for (const RenderBatch& batch : list.opaque) drawLit(batch, false);
+  for (const RenderBatch& batch : list.opaque) {
+    if (!drawnBeforeLane(batch)) drawLit(batch, false);
+  }
 
   if (!list.transparent.empty()) {
     glEnable(GL_BLEND);

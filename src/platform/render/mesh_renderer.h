@@ -18,6 +18,9 @@ class MeshRenderer : public Component {
   bool castShadows = true;
   /// Shows mirrored in reflective surfaces (pins and balls on the polished lane).
   bool reflected = false;
+  /// A lighter mesh of the same shape drawn instead in the shadow map and the lane's
+  /// mirror, where only an outline or a faded image shows (null: the mesh itself).
+  std::shared_ptr<const Mesh> standIn;
   /// A lighter mesh drawn instead beyond `farDistance` from the camera (null: none).
   std::shared_ptr<const Mesh> farMesh;
   float farDistance = 30.0f;

@@ -17,6 +17,8 @@ function(bowling_test name)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/fresh_data_folder.cpp")
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} platform_resources GTest::gtest_main GTest::gmock)
+  # Shared test helpers as "support/...".
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
     BOWLING_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -11,70 +11,87 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "profile/player_info.h"
+#include "platform/core/time.h"
+#include "window/match_pause.h"
 #include "window/match_runner.h"
+#include "support/sdl_events.h"
 
 namespace {
 
+using SdlEvents::key;
+using SdlEvents::window;
+
 SDL_Event mouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x;
-    e.motion.y = y;
-  } else {
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-  }
-  return e;
+  return type == SDL_MOUSEMOTION ? SdlEvents::mouseMotion(x, y) : SdlEvents::mouseButton(type, SDL_BUTTON_LEFT, x, y);
 }
 
-TEST(WindowMatch, DragDownAndFlickUpWithTheMouseThrowsTheBall) {
-  PlayerInfo::Instance().resetToFresh();
+// A fresh profile and the window's SDL input feeding an engine.
+class WindowMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerInfo::Instance().resetToFresh();
+    input.setScreenSize(540, 960);
+    engine.addSystem(input);
+  }
+  void TearDown() override {
+    engine.removeSystem(input);
+    Input::install(nullptr);
+  }
+  // The first stage's match, run through the fly-over and the frame notice until the
+  // ball is the player's.
+  MoveBall* readyBall(MatchRunner& runner) {
+    runner.start();
+    if (runner.match() == nullptr || runner.match()->ball == nullptr) return nullptr;
+    MoveBall* ball = runner.match()->ball;
+    engine.runUntil([&] { return ball->ballStatus() == BallStatus::STAND_BY; }, 60 * 20);
+    engine.runFor(0.2);
+    return ball->ballStatus() == BallStatus::STAND_BY ? ball : nullptr;
+  }
+  static AppOptions firstStage() {
+    AppOptions options;
+    options.stage = 1;
+    return options;
+  }
+
   Engine engine;
   SdlInputSource input;
-  input.setScreenSize(540, 960);
-  engine.addSystem(input);
-  AppOptions options;
-  options.stage = 1;
-  {
-    MatchRunner runner(engine, &input, options);
-    runner.start();
-    ASSERT_NE(runner.match(), nullptr);
-    MoveBall* ball = runner.match()->ball;
-    ASSERT_NE(ball, nullptr);
-    // The fly-over and the frame notice, then the ball is the player's.
-    engine.runUntil([&] { return ball->ballStatus() == BallStatus::STAND_BY; }, 60 * 20);
-    ASSERT_EQ(ball->ballStatus(), BallStatus::STAND_BY);
-    engine.runFor(0.2);
-    const float startZ = ball->transform().position().z;
+};
 
-    input.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 270, 384));
-    engine.runFrame();
-    input.handleEvent(mouse(SDL_MOUSEMOTION, 270, 672));  // swing back
-    engine.runFrame();
-    for (int i = 0; i < 5; ++i) engine.runFrame();
-    input.handleEvent(mouse(SDL_MOUSEMOTION, 270, 38));  // flick up
-    engine.runFrame();
-    input.handleEvent(mouse(SDL_MOUSEBUTTONUP, 270, 38));
-    engine.runFrame();
-    engine.runFor(1.5);
-    EXPECT_NE(ball->ballStatus(), BallStatus::STAND_BY);
-    EXPECT_GT(ball->transform().position().z, startZ + 10.0f);
-  }
-  engine.removeSystem(input);
-  Input::install(nullptr);
+void throwWithTheMouse(Engine& engine, SdlInputSource& input) {
+  input.handleEvent(mouse(SDL_MOUSEBUTTONDOWN, 270, 384));
+  engine.runFrame();
+  input.handleEvent(mouse(SDL_MOUSEMOTION, 270, 672));  // swing back
+  engine.runFrame();
+  for (int i = 0; i < 5; ++i) engine.runFrame();
+  input.handleEvent(mouse(SDL_MOUSEMOTION, 270, 38));  // flick up
+  engine.runFrame();
+  input.handleEvent(mouse(SDL_MOUSEBUTTONUP, 270, 38));
+  engine.runFrame();
+}
+
+void pressEscape(Engine& engine, SdlInputSource& input) {
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_ESCAPE));
+  input.handleEvent(key(SDL_KEYUP, SDLK_ESCAPE));
+  engine.runFrame();
+}
+
+TEST_F(WindowMatch, DragDownAndFlickUpWithTheMouseThrowsTheBall) {
+  MatchRunner runner(engine, &input, firstStage());
+  MoveBall* ball = readyBall(runner);
+  ASSERT_NE(ball, nullptr);
+  const float startZ = ball->transform().position().z;
+  throwWithTheMouse(engine, input);
+  engine.runFor(1.5);
+  EXPECT_NE(ball->ballStatus(), BallStatus::STAND_BY);
+  EXPECT_GT(ball->transform().position().z, startZ + 10.0f);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(WindowMatch, AFinishedStageStartsTheNextOne) {
-  PlayerInfo::Instance().resetToFresh();
-  Engine engine;
-  AppOptions options;
-  options.stage = 1;
+TEST_F(WindowMatch, AFinishedStageStartsTheNextOne) {
+  AppOptions options = firstStage();
   options.autoplay = true;
   MatchRunner runner(engine, nullptr, options);
   runner.start();
@@ -93,6 +110,45 @@ TEST(WindowMatch, AFinishedStageStartsTheNextOne) {
   engine.runFrame();  // the scene change happens at the end of a frame
   EXPECT_EQ(PlayerInfo::Instance().level, 2);
   EXPECT_NE(runner.match()->game, nullptr);
+}
+
+// Escape pauses and resumes; a paused match takes no throw; a rolling ball is not paused
+// by the key, but the window losing focus pauses it and it stays paused on return.
+TEST_F(WindowMatch, EscapePausesAndResumesAndAPausedMatchTakesNoThrow) {
+  {
+    MatchRunner runner(engine, &input, firstStage());
+    MatchPause pause(input);
+    MoveBall* ball = readyBall(runner);
+    ASSERT_NE(ball, nullptr);
+    const float startZ = ball->transform().position().z;
+
+    pressEscape(engine, input);
+    ASSERT_TRUE(pause.paused());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    throwWithTheMouse(engine, input);
+    engine.runFor(0.5, 30);  // the paused match's time stands still: count frames
+    EXPECT_EQ(ball->ballStatus(), BallStatus::STAND_BY);
+    EXPECT_NEAR(ball->transform().position().z, startZ, 1e-4f);
+
+    pressEscape(engine, input);
+    EXPECT_FALSE(pause.paused());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    throwWithTheMouse(engine, input);
+    engine.runFor(0.3);
+    ASSERT_EQ(ball->ballStatus(), BallStatus::MOVE);
+    pressEscape(engine, input);
+    EXPECT_FALSE(pause.paused());
+
+    input.handleEvent(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    engine.runFrame();
+    EXPECT_TRUE(pause.paused());
+    input.handleEvent(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    engine.runFrame();
+    EXPECT_TRUE(pause.paused());
+    pressEscape(engine, input);
+    EXPECT_FALSE(pause.paused());
+  }
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace

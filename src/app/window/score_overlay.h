@@ -16,6 +16,9 @@ class ScoreOverlay {
   explicit ScoreOverlay(Renderer& renderer) : _renderer(renderer) {}
   /// Queues this frame's overlay (nothing outside a match).
   void draw();
+  /// Queues the notice of a paused match: dimmed lane, "Paused" in the game's language
+  /// and the key that resumes.
+  void drawPaused();
 
   /// The marks of each frame ("X", "7/", "9-", "X X 8" in the last frame).
   static std::vector<std::string> frameMarks(const ScoreList& scores);
@@ -24,6 +27,9 @@ class ScoreOverlay {
 
  private:
   void line(const std::string& text, float x, float y, int size, const glm::vec4& color);
+
+  /// The pause popup's title in the text table.
+  static constexpr int PAUSED_TEXT_ID = 609;
 
   Renderer& _renderer;
   TextLayer _text;

@@ -12,7 +12,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/core/time.h"
 #include "platform/input/sdl/sdl_input_source.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/resources/data_folder.h"
@@ -21,6 +20,7 @@
 #include "platform/window/sdl_window.h"
 #include "profile/player_info.h"
 #include "sound/sound_manager.h"
+#include "window/match_pause.h"
 #include "window/match_runner.h"
 #include "window/score_overlay.h"
 
@@ -36,28 +36,6 @@ PreviewOptions previewFor(const AppOptions& options) {
   preview.obstacles = options.obstacles || (options.mode == 0 && stage > 1);
   return preview;
 }
-
-// Pauses the match while the window has no focus, and puts the time scale back after.
-class FocusPause {
- public:
-  explicit FocusPause(SdlInputSource& input) {
-    _listener = input.focusChanged.add([this](bool focused) {
-      if (!focused && !_paused) {
-        _savedScale = Time::timeScale();
-        Time::setTimeScale(0.0f);
-        _paused = true;
-      } else if (focused && _paused) {
-        Time::setTimeScale(_savedScale);
-        _paused = false;
-      }
-    });
-  }
-
- private:
-  Delegate<bool>::Id _listener = 0;
-  bool _paused = false;
-  float _savedScale = 1.0f;
-};
 
 }  // namespace
 
@@ -111,7 +89,6 @@ int WindowApp::run() {
     SdlInputSource input;
     input.setScreenSize(static_cast<float>(_options.width), static_cast<float>(_options.height));
     engine.addSystem(input);
-    FocusPause pause(input);
 
     std::unique_ptr<MatchRunner> runner;
     if (_options.preview) {
@@ -124,6 +101,7 @@ int WindowApp::run() {
     }
     SoundManager::PlayBGM(AudioClips::get(SoundNames::BGM_MATCH));
     ScoreOverlay overlay(renderer);
+    MatchPause pause(input);
 
     if (screenshot) {
       engine.runFor(_options.afterSeconds);
@@ -152,6 +130,7 @@ int WindowApp::run() {
         input.setScreenSize(static_cast<float>(w), static_cast<float>(h));
         renderer.setViewport(window.drawableWidth(), window.drawableHeight());
         overlay.draw();
+        if (pause.paused()) overlay.drawPaused();
         engine.runFrame();
         window.present();
         if (runner) runner->update();

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include "content/art/ball_art.h"
 #include "lane/move_ball.h"
+#include "platform/render/mesh_renderer.h"
 #include "lane/scene/physics_match_scene.h"
 #include "match/game.h"
 #include "platform/input/sdl/sdl_input_source.h"
@@ -114,6 +116,17 @@ TEST_F(WindowMatch, AFinishedStageStartsTheNextOne) {
 
 // Escape pauses and resumes; a paused match takes no throw; a rolling ball is not paused
 // by the key, but the window losing focus pauses it and it stays paused on return.
+// The window's --ball shows its design on the thrown ball, whichever ball the profile has.
+TEST_F(WindowMatch, TheBallLookOptionStaysOnTheBall) {
+  AppOptions options = firstStage();
+  options.ballType = 4;
+  MatchRunner runner(engine, &input, options);
+  ASSERT_NE(readyBall(runner), nullptr);
+  GameObject* model = runner.match()->ball->gameObject().scene().find("Ball/BallModel");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->getComponent<MeshRenderer>()->material, BallArt::material(4));
+}
+
 TEST_F(WindowMatch, EscapePausesAndResumesAndAPausedMatchTakesNoThrow) {
   {
     MatchRunner runner(engine, &input, firstStage());

@@ -16,8 +16,9 @@ void LookSync::lateUpdate() {
     }
   }
   const bool ghost = _ball.alpha() < 1.0f;
-  if (_ball.ballType() != _ballType || ghost != _ghost) {
-    _ballType = _ball.ballType();
+  const int ballType = _shownBallType >= 0 ? _shownBallType : _ball.ballType();
+  if (ballType != _ballType || ghost != _ghost) {
+    _ballType = ballType;
     _ghost = ghost;
     for (GameObject* model : _ballModels) {
       ArtDressing::dressBall(*model, _ballType);

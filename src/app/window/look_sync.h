@@ -13,8 +13,10 @@ class Pin;
 
 class LookSync : public Component {
  public:
-  LookSync(MoveBall& ball, std::vector<Pin*> pins, std::vector<GameObject*> ballModels)
-      : _ball(ball), _pins(std::move(pins)), _ballModels(std::move(ballModels)) {}
+  /// `shownBallType` 0..9 shows that design whatever ball is thrown (the window's --ball);
+  /// -1 shows the thrown ball's own.
+  LookSync(MoveBall& ball, std::vector<Pin*> pins, std::vector<GameObject*> ballModels, int shownBallType = -1)
+      : _ball(ball), _pins(std::move(pins)), _ballModels(std::move(ballModels)), _shownBallType(shownBallType) {}
   void lateUpdate() override;
 
  private:
@@ -22,6 +24,7 @@ class LookSync : public Component {
   std::vector<Pin*> _pins;
   std::vector<GameObject*> _ballModels;
   std::vector<char> _bonusShown;
+  int _shownBallType;
   int _ballType = -1;
   bool _ghost = false;
 };

@@ -94,7 +94,7 @@ void MatchRunner::build(Scene& scene) {
         if (object->name() == "TwinBallModel") models.push_back(object.get());
       }
     }
-    scene.createObject("LookSync").addComponent<LookSync>(*_match->ball, std::move(pins), std::move(models));
+    scene.createObject("LookSync").addComponent<LookSync>(*_match->ball, std::move(pins), std::move(models), _options.ballType);
   }
 
   // The window's input must take its turn after the scene's own scripted source.

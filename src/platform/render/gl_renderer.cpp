@@ -1,9 +1,10 @@
 // The OpenGL renderer.
 //
-// A frame: shadow map from the key light (casters only) -> clear -> reflective surfaces
-// (the lane: base colour, then the mirrored pins and balls clipped to it, then the
-// surface blended over its reflection) -> opaque batches -> see-through objects back to
-// front -> overlay. Every batch is one instanced draw.
+// A frame: shadow map from the key light (casters only) -> clear -> the mirrored pins and
+// balls clipped to the reflective surfaces -> opaque batches smaller than those surfaces
+// -> the surfaces (the lane) blended over their reflection -> the other opaque batches
+// (the room) -> see-through objects back to front -> overlay. Every batch is one
+// instanced draw of the instances the view (or the light's box) takes in.
 #include "platform/render/gl_renderer.h"
 
 #include <epoxy/gl.h>
@@ -85,6 +86,13 @@ Matrix4 lightViewProjection(const Light& light, const Camera& camera) {
 
 }  // namespace
 
+bool GlRenderer::isSoftwareRasterizer(std::string_view rendererName) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+    if (rendererName.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 int GlRenderer::Program::at(const char* name) {
   auto found = locations.find(name);
   if (found != locations.end()) return found->second;
@@ -95,6 +103,8 @@ int GlRenderer::Program::at(const char* name) {
 
 bool GlRenderer::initialize() {
   _es = !epoxy_is_desktop_gl();
+  const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _softwareRasterizer = isSoftwareRasterizer(rendererName != nullptr ? rendererName : "");
   const std::string header = _es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
   _header = header;
   // The variants the alley uses compile now, so a frame never waits on the compiler.
@@ -449,6 +459,11 @@ void GlRenderer::render() {
     glDisable(GL_BLEND);
   }
 
+  // A software rasterizer starts on the pixels only when handed the frame: handing it
+  // the lane, pins and balls now lets its threads draw them while this thread prepares
+  // the room (a third less time a frame). A GPU gains nothing and a tiled phone GPU
+  // would pay for it, so only software rasterizers get it.
+  if (_softwareRasterizer) glFlush();
   for (const RenderBatch& batch : list.opaque) {
     if (!drawnBeforeLane(batch)) drawLit(batch, false);
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,10 @@ class GlRenderer : public Renderer {
   std::vector<std::uint8_t> readPixels() const;
   /// Waits for the GPU to finish (benchmarks time frames with it).
   void finish() const;
+
+  /// Whether a GL_RENDERER string names a software rasterizer (Mesa's llvmpipe,
+  /// softpipe or swrast, SwiftShader), which draws faster when handed a frame in parts.
+  static bool isSoftwareRasterizer(std::string_view rendererName);
 
   /// Shadow map size in texels: narrow across the lane, long down it, as the box it covers.
   static constexpr int SHADOW_MAP_WIDTH = 1024;
@@ -76,6 +81,7 @@ class GlRenderer : public Renderer {
 
   bool _ready = false;
   bool _es = false;
+  bool _softwareRasterizer = false;
   Program _shadow, _overlay;
   std::array<Program, VARIANTS> _variants;
   std::string _header;

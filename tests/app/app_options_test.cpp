@@ -26,6 +26,18 @@ TEST(AppOptions, PicksTheMatchTheScreenshotAndTheWindowSize) {
   EXPECT_EQ(defaults->width, 540);
   EXPECT_EQ(defaults->height, 960);
   EXPECT_FALSE(defaults->autoplay);
+  EXPECT_FALSE(defaults->help);
+}
+
+TEST(AppOptions, HelpAsksForTheUsageThatNamesEveryFlag) {
+  std::string error;
+  auto options = parseAppOptions({"--help"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->help);
+  for (const char* flag : {"--mode", "--stage", "--bonus", "--size", "--data-dir", "--screenshot", "--after-seconds",
+                           "--autoplay", "--bg", "--lane", "--ball", "--seed"}) {
+    EXPECT_NE(std::string(APP_USAGE).find(flag), std::string::npos) << flag;
+  }
 }
 
 TEST(AppOptions, BadArgumentsGetOneClearLine) {

@@ -32,6 +32,26 @@ int modeOf(const std::string& text) {
 
 }  // namespace
 
+const char* const APP_USAGE =
+    "usage: bowling [options]\n"
+    "\n"
+    "Plays bowling in a window. Press on the ball, drag down and flick up to throw; hold the\n"
+    "left or right half of the window (or the arrow keys) to steer; a tap skips the camera's\n"
+    "fly-over; Escape pauses and resumes.\n"
+    "\n"
+    "  --mode stage|offline|multi|pin100   the match to play (default: stage)\n"
+    "  --stage N                           stage 1..1000 (default: your next stage)\n"
+    "  --bonus                             the bonus stage N\n"
+    "  --size WxH                          window size in pixels (default: 540x960)\n"
+    "  --data-dir DIR                      where the profile and saved matches live\n"
+    "  --screenshot FILE [--after-seconds T]\n"
+    "                                      play T simulated seconds, write a PNG, exit\n"
+    "  --autoplay                          the computer throws for you\n"
+    "  --bg N, --lane N, --ball N          show background 0..5, lane 0..5, ball 0..9\n"
+    "  --obstacles, --preview, --sub-camera, --seed S\n"
+    "                                      looks and runs for development\n"
+    "  --help                              this text\n";
+
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -46,7 +66,9 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     };
     std::string v;
     long long number = 0;
-    if (arg == "--bonus") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--bonus") {
       options.bonus = true;
     } else if (arg == "--obstacles") {
       options.obstacles = true;

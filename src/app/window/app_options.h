@@ -29,7 +29,12 @@ struct AppOptions {
   /// The dressed lane without physics (looking at the art).
   bool preview = false;
   bool showSubCamera = false;
+  /// Print the usage and exit.
+  bool help = false;
 };
+
+/// What `bowling --help` prints.
+extern const char* const APP_USAGE;
 
 /// Parses the arguments after the program name. On a bad argument returns nothing and
 /// fills `error` with one line for stderr.

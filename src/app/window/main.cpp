@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bowling: %s\n", error.c_str());
     return 2;
   }
+  if (options->help) {
+    std::fputs(APP_USAGE, stdout);
+    return 0;
+  }
   return WindowApp(*options).run();
 }

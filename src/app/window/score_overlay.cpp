@@ -1,6 +1,7 @@
 // Drawing the stand-in score board.
 #include "window/score_overlay.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "match/frame_scoring.h"
@@ -53,10 +54,17 @@ void ScoreOverlay::line(const std::string& text, float x, float y, int size, con
   if (picture) _renderer.drawOverlay(OverlayImage{picture, x, y, static_cast<float>(picture->width), static_cast<float>(picture->height)});
 }
 
+float ScoreOverlay::textScale() const {
+  // Sized for the 540 x 960 portrait window; a wider or shorter window keeps the text
+  // within its height.
+  const float width = static_cast<float>(_renderer.width()), height = static_cast<float>(_renderer.height());
+  return std::max(std::min(width / 540.0f, height / 960.0f), 0.25f);
+}
+
 void ScoreOverlay::drawPaused() {
   if (!_text.ready()) return;
   const float width = static_cast<float>(_renderer.width()), height = static_cast<float>(_renderer.height());
-  const float scale = width / 540.0f;
+  const float scale = textScale();
   _renderer.drawOverlayRect(0, 0, width, height, glm::vec4(0.0f, 0.0f, 0.0f, 0.55f));
   const std::string language = XmlLocalization::languageName(XmlLocalization::ensureLoaded().m_GameLanguage);
   std::string title = XmlLocalization::GetValue(PAUSED_TEXT_ID);
@@ -75,7 +83,7 @@ void ScoreOverlay::draw() {
   Game* game = Game::Instance();
   if (game == nullptr || !_text.ready()) return;
   const float width = static_cast<float>(_renderer.width());
-  const float scale = width / 540.0f;
+  const float scale = textScale();
   const int big = static_cast<int>(24 * scale), small = static_cast<int>(18 * scale);
   const GameManager& manager = GameManager::Instance();
   const bool bonusMode = manager.gameMode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;

@@ -27,6 +27,8 @@ class ScoreOverlay {
 
  private:
   void line(const std::string& text, float x, float y, int size, const glm::vec4& color);
+  /// Text size against the portrait window the board was laid out for.
+  float textScale() const;
 
   /// The pause popup's title in the text table.
   static constexpr int PAUSED_TEXT_ID = 609;

@@ -87,7 +87,7 @@ std::shared_ptr<const Mesh> turnedPin(int segments, Detail detail) {
 }  // namespace
 
 std::shared_ptr<const Mesh> mesh() {
-  static const auto pin = turnedPin(14, Detail::FULL);
+  static const auto pin = turnedPin(12, Detail::FULL);
   return pin;
 }
 

@@ -29,10 +29,10 @@ TEST(RenderList, TenPinsShareOneInstancedBatch) {
   EXPECT_TRUE(list.reflective.empty());
 }
 
-TEST(RenderList, NearAndFarPinsTakeTheirMeshAndTheirStandInForShadowsAndTheMirror) {
+TEST(RenderList, NearFarAndDistantPinsTakeTheirMeshAndTheirStandInForShadowsAndTheMirror) {
   Scene scene("GameScene");
   scene.createObject("Camera").addComponent<Camera>();
-  for (float z : {10.0f, 20.0f, 100.0f, 110.0f}) {
+  for (float z : {10.0f, 20.0f, 100.0f, 110.0f, 200.0f, 210.0f}) {
     GameObject& pin = scene.createObject("Pin");
     pin.transform().setPosition(Vector3(0, 0, z));
     auto& renderer = pin.addComponent<MeshRenderer>(PinArt::mesh(), PinArt::material());
@@ -40,14 +40,16 @@ TEST(RenderList, NearAndFarPinsTakeTheirMeshAndTheirStandInForShadowsAndTheMirro
     renderer.farMesh = PinArt::farMesh();
     renderer.farDistance = 30.0f;
     renderer.farStandIn = PinArt::distantMesh();
+    renderer.distantDistance = 150.0f;
   }
   const RenderList list = RenderList::gather(scene, nullptr);
-  ASSERT_EQ(list.opaque.size(), 2u);
+  ASSERT_EQ(list.opaque.size(), 3u);
   for (const RenderBatch& batch : list.opaque) {
     ASSERT_EQ(batch.models.size(), 2u);
-    const bool far = batch.models[0][3].z > 50.0f;
-    EXPECT_EQ(batch.mesh, far ? PinArt::farMesh().get() : PinArt::mesh().get());
-    EXPECT_EQ(batch.standIn, far ? PinArt::distantMesh() : PinArt::farMesh());
+    const float z = batch.models[0][3].z;
+    const auto& shown = z > 150.0f ? PinArt::distantMesh() : z > 50.0f ? PinArt::farMesh() : PinArt::mesh();
+    EXPECT_EQ(batch.mesh, shown.get()) << z;
+    EXPECT_EQ(batch.standIn, z > 50.0f ? PinArt::distantMesh() : PinArt::farMesh()) << z;
   }
 }
 

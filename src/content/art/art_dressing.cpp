@@ -237,6 +237,7 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   renderer->mesh = std::move(mesh);
   renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
   renderer->farDistance = PinArt::FAR_DISTANCE;
+  renderer->distantDistance = PinArt::DISTANT_DISTANCE;
   renderer->farStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::distantMesh();
   renderer->standIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
   renderer->material = PinArt::material();

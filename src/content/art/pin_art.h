@@ -15,6 +15,9 @@ std::shared_ptr<const Mesh> mesh();
 /// From this far from the camera on, a pin is drawn with its far mesh: about 120 pixels
 /// tall on a 1280-pixel-high view, where eight facets still look round.
 constexpr float FAR_DISTANCE = 16.0f;
+/// From this far on (about 30 pixels tall), the silhouette is drawn in the view too: the
+/// two neck stripes are a pixel or two each there and read as one band.
+constexpr float DISTANT_DISTANCE = 65.0f;
 /// The same pin with fewer facets and profile rows, for pins far from the camera (and the
 /// shadows and mirror images of near ones).
 std::shared_ptr<const Mesh> farMesh();

@@ -28,4 +28,7 @@ class MeshRenderer : public Component {
   /// shadow map and the lane's mirror, where only an outline or a faded image shows
   /// (null: the far mesh itself).
   std::shared_ptr<const Mesh> farStandIn;
+  /// Beyond this distance the far stand-in is drawn in the view as well (an object a few
+  /// dozen pixels tall).
+  float distantDistance = 1e30f;
 };

@@ -63,8 +63,10 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
         continue;
       }
       auto& target = renderer->material->reflectivity > 0.0f ? list.reflective : list.opaque;
-      const bool far = renderer->farMesh && glm::length(Vector3(model[3]) - eye) > renderer->farDistance;
-      const std::shared_ptr<const Mesh>& mesh = far ? renderer->farMesh : renderer->mesh;
+      const float distance = glm::length(Vector3(model[3]) - eye);
+      const bool far = renderer->farMesh && distance > renderer->farDistance;
+      const bool distant = far && renderer->farStandIn && distance > renderer->distantDistance;
+      const std::shared_ptr<const Mesh>& mesh = distant ? renderer->farStandIn : far ? renderer->farMesh : renderer->mesh;
       const std::shared_ptr<const Mesh> standIn = far ? renderer->farStandIn : renderer->standIn;
       const auto key = std::make_tuple(mesh.get(), static_cast<const Material*>(renderer->material.get()), standIn.get());
       auto found = batchOf.find(key);

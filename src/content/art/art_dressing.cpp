@@ -131,8 +131,8 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   fittings.append(baked(LaneArt::backWall(plain), *LaneArt::paintMaterial(), 0.0f));
   for (int side : {-1, 1}) fittings.append(baked(LaneArt::gutter(plain, side, glm::vec3(0.5f)), *LaneArt::metalMaterial(), 0.1f));
   const std::shared_ptr<const Mesh> neighbourFittings = std::make_shared<const Mesh>(std::move(fittings));
-  // A neighbour's ten pins as one mesh: the software rasterizer runs its vertex work per
-  // instance, and six racks cost far less than sixty pins.
+  // A neighbour's ten pins as one mesh: one object per rack for the frame to gather,
+  // not ten.
   const Mesh pin = baked(*PinArt::distantMesh(), Material{}, 0.0f);
   Mesh rack;
   for (int number = 1; number <= 10; ++number) {

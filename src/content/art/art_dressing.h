@@ -1,8 +1,10 @@
-// Dressing a built lane scene: finds the lane's physics objects by name ("Lane",
-// "Gutter_L", "Gutter_R", "PinDeck", "Pit", "BackWall", "GutterBlocker", "Pin1".."Pin10"
-// under "PinRack" or "PinRack1".."PinRack10", "Ball", "TwinBall", "MainCamera",
-// "SubCamera") and gives them their look: mesh renderers, the room around the lane, the
-// key light and the cameras' sky. The physics content and the look stay apart: nothing
+// Dressing a built lane scene: finds the lane's physics objects by name ("Lane" or
+// "Ground", "GutterBlocker", "Pin1".."Pin10" under "PinRack" or "PinRack1".."PinRack10",
+// "Ball", "TwinBall", "MainCamera", "SubCamera") and gives them their look: mesh
+// renderers, the room around the lane, the key light and the cameras' sky. The look of
+// the lane's fixed parts (bed, deck, gutters, pit, back wall) hangs on the lane object,
+// merged by material; any older art left on "Gutter_L", "Gutter_R", "PinDeck", "Pit" or
+// "BackWall" is taken off. The physics content and the look stay apart: nothing
 // here moves an object or touches a collider.
 #pragma once
 

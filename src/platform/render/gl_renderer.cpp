@@ -7,6 +7,8 @@
 // instanced draw of the instances the view (or the light's box) takes in.
 #include "platform/render/gl_renderer.h"
 
+#include <cstddef>
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -115,7 +117,8 @@ bool GlRenderer::initialize() {
   }
   _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
-  if (_shadow.id == 0 || _overlay.id == 0) return false;
+  _uiProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_FRAGMENT);
+  if (_shadow.id == 0 || _overlay.id == 0 || _uiProgram.id == 0) return false;
 
   glGenBuffers(1, &_instanceBuffer);
 
@@ -154,6 +157,20 @@ bool GlRenderer::initialize() {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
 
+  glGenVertexArrays(1, &_uiVao);
+  glGenBuffers(1, &_uiVbo);
+  glGenBuffers(1, &_uiIbo);
+  glBindVertexArray(_uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(0);
+
   auto white = std::make_shared<Texture>(1, 1);
   white->mipmaps = false;
   _whiteTexture = std::move(white);
@@ -174,11 +191,15 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &_shadowTexture);
   glDeleteVertexArrays(1, &_overlayVao);
   glDeleteBuffers(1, &_overlayVbo);
+  glDeleteVertexArrays(1, &_uiVao);
+  glDeleteBuffers(1, &_uiVbo);
+  glDeleteBuffers(1, &_uiIbo);
   for (Program& program : _variants) {
     if (program.id != 0) glDeleteProgram(program.id);
   }
   glDeleteProgram(_shadow.id);
   glDeleteProgram(_overlay.id);
+  glDeleteProgram(_uiProgram.id);
 }
 
 GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<const Mesh>& source) {
@@ -223,11 +244,28 @@ GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<const Mesh>& sourc
 unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
   const std::shared_ptr<const Texture>& source = texture ? texture : _whiteTexture;
   GpuTexture& gpu = _textures[source.get()];
-  if (gpu.id != 0 && !gpu.source.expired()) return gpu.id;
+  const bool current = gpu.id != 0 && !gpu.source.expired();
+  if (current && gpu.revision == source->revision) return gpu.id;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (current && gpu.revision >= source->dirtySince && gpu.width == source->width && gpu.height == source->height &&
+      !source->mipmaps) {
+    // A picture that changed in place (an atlas page): only its changed rows go up.
+    const int top = std::clamp(source->dirtyTop, 0, source->height);
+    const int bottom = std::clamp(source->dirtyBottom, top, source->height);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    if (bottom > top) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, source->width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                      source->pixels.data() + static_cast<std::size_t>(top) * source->width * 4);
+    }
+    gpu.revision = source->revision;
+    return gpu.id;
+  }
   if (gpu.id == 0) glGenTextures(1, &gpu.id);
   gpu.source = source;
+  gpu.revision = source->revision;
+  gpu.width = source->width;
+  gpu.height = source->height;
   glBindTexture(GL_TEXTURE_2D, gpu.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                source->pixels.data());
   const GLint wrap = source->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -374,6 +412,7 @@ void GlRenderer::render() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawOverlay();
+    drawUi();
     return;
   }
   _active = nullptr;
@@ -479,7 +518,51 @@ void GlRenderer::render() {
   setCulling(false);
   _list = nullptr;
   drawOverlay();
+  drawUi();
   _active = nullptr;
+}
+
+void GlRenderer::drawUi() {
+  const UiDrawList* list = ui();
+  if (list == nullptr || list->empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  // Straight alpha for colour; the picture stays opaque where the UI draws.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(_uiProgram.id);
+  glUniform2f(_uiProgram.at("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+  glUniform1i(_uiProgram.at("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(_uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->vertices.size() * sizeof(UiVertex)), list->vertices.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->indices.size() * sizeof(std::uint32_t)),
+               list->indices.data(), GL_STREAM_DRAW);
+  bool scissor = false;
+  for (const UiDrawCommand& command : list->commands) {
+    if (command.indexCount == 0) continue;
+    if (command.clip.z > 0) {
+      if (!scissor) glEnable(GL_SCISSOR_TEST);
+      scissor = true;
+      // GL's scissor box counts rows from the bottom.
+      glScissor(static_cast<GLint>(command.clip.x), static_cast<GLint>(_height - command.clip.y - command.clip.w),
+                static_cast<GLsizei>(command.clip.z), static_cast<GLsizei>(command.clip.w));
+    } else if (scissor) {
+      glDisable(GL_SCISSOR_TEST);
+      scissor = false;
+    }
+    glBindTexture(GL_TEXTURE_2D, textureFor(command.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+    ++_stats.drawCalls;
+    ++_stats.uiDrawCalls;
+  }
+  if (scissor) glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::drawOverlay() {

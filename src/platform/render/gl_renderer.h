@@ -51,6 +51,8 @@ class GlRenderer : public Renderer {
   struct GpuTexture {
     std::weak_ptr<const Texture> source;
     unsigned id = 0;
+    std::uint64_t revision = 0;
+    int width = 0, height = 0;
   };
   struct Program {
     unsigned id = 0;
@@ -77,12 +79,13 @@ class GlRenderer : public Renderer {
   void setFrameUniforms(Program& program);
   void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
   void drawOverlay();
+  void drawUi();
   void collectGarbage();
 
   bool _ready = false;
   bool _es = false;
   bool _softwareRasterizer = false;
-  Program _shadow, _overlay;
+  Program _shadow, _overlay, _uiProgram;
   std::array<Program, VARIANTS> _variants;
   std::string _header;
   Program* _active = nullptr;  ///< the lit variant in use
@@ -97,6 +100,7 @@ class GlRenderer : public Renderer {
   std::size_t _instanceCapacity = 0;
   unsigned _shadowFbo = 0, _shadowTexture = 0;
   unsigned _overlayVao = 0, _overlayVbo = 0;
+  unsigned _uiVao = 0, _uiVbo = 0, _uiIbo = 0;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
   std::shared_ptr<const Texture> _whiteTexture;

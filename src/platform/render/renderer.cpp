@@ -28,10 +28,15 @@ Scene* Renderer::keptScene() const {
 void NullRenderer::render() {
   ++_frames;
   takeOverlay();
+  _stats = RenderStats{};
+  // The UI costs one draw call per command, as the GL renderer draws it.
+  if (ui() != nullptr) {
+    _stats.drawCalls += static_cast<int>(ui()->commands.size());
+    _stats.uiDrawCalls = static_cast<int>(ui()->commands.size());
+  }
   Scene* scene = drawScene();
   if (scene == nullptr) return;
   const RenderList list = RenderList::gather(*scene, keptScene());
-  _stats = RenderStats{};
   for (const auto* group : {&list.reflective, &list.opaque, &list.transparent}) {
     for (const RenderBatch& batch : *group) {
       ++_stats.batches;

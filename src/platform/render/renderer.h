@@ -10,6 +10,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/scene/engine.h"
 
 class Scene;
@@ -20,6 +21,7 @@ struct RenderStats {
   int batches = 0;
   int instances = 0;
   long long triangles = 0;
+  int uiDrawCalls = 0;  ///< of drawCalls, those of the 2D UI
 };
 
 /// A picture placed on the screen in pixels from the top left.
@@ -44,6 +46,11 @@ class Renderer : public EngineSystem {
   /// A flat rectangle (panels behind overlay text).
   void drawOverlayRect(float x, float y, float w, float h, const glm::vec4& color);
 
+  /// The UI drawn over everything this frame (after the overlay); the list must live
+  /// until the frame is drawn. Null draws no UI.
+  void setUi(const UiDrawList* list) { _ui = list; }
+  const UiDrawList* ui() const { return _ui; }
+
   const RenderStats& stats() const { return _stats; }
 
   /// Which scenes to draw: by default the running engine's active and kept scenes.
@@ -64,6 +71,7 @@ class Renderer : public EngineSystem {
  private:
   std::vector<OverlayImage> _overlay;
   std::shared_ptr<const Texture> _white;
+  const UiDrawList* _ui = nullptr;
   Scene* _scene = nullptr;
   Scene* _persistent = nullptr;
 };

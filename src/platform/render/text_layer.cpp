@@ -69,6 +69,26 @@ TTF_Font* TextLayer::font(TextScript script, const std::string& language, int pi
   return opened;
 }
 
+TextLayer& TextLayer::shared() {
+  static TextLayer layer;
+  return layer;
+}
+
+glm::ivec2 TextLayer::measure(const std::string& utf8, const std::string& language, int pixelSize) {
+  if (!_ready || utf8.empty() || pixelSize <= 0) return {0, 0};
+  int width = 0, ascent = 0, descent = 0;
+  for (const TextRun& run : ScriptRuns::split(utf8)) {
+    TTF_Font* f = font(run.script, language, pixelSize);
+    if (f == nullptr) continue;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, run.text.c_str(), &w, &h) != 0) continue;
+    width += w;
+    ascent = std::max(ascent, TTF_FontAscent(f));
+    descent = std::max(descent, h - TTF_FontAscent(f));
+  }
+  return {width, ascent + descent};
+}
+
 int TextLayer::missingGlyphs(const std::string& utf8, const std::string& language, int pixelSize) {
   int missing = 0;
   for (const TextRun& run : ScriptRuns::split(utf8)) {

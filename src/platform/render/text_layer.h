@@ -29,6 +29,12 @@ class TextLayer {
   /// coloured `color`; null for empty text or when no font opened.
   std::shared_ptr<const Texture> render(const std::string& utf8, const std::string& language, int pixelSize,
                                         const glm::vec4& color);
+  /// Width and height in pixels that `render` would give, without drawing (0, 0 for
+  /// empty text or when no font opened).
+  glm::ivec2 measure(const std::string& utf8, const std::string& language, int pixelSize);
+  /// The text layer the UI shares (opened on first use).
+  static TextLayer& shared();
+
   /// Code points of `utf8` (other than spaces) that the font chosen for their run
   /// cannot draw.
   int missingGlyphs(const std::string& utf8, const std::string& language, int pixelSize);

@@ -15,6 +15,14 @@ struct Texture {
   bool repeat = true;
   /// Smooth at a distance (the lane seen at a grazing angle); text does without.
   bool mipmaps = true;
+  /// Pictures that change after sharing (the UI's atlas pages) count their changes here;
+  /// the GL renderer uploads again when it differs from what it uploaded. Rows dirtyTop
+  /// to dirtyBottom (exclusive) hold every change made since revision `dirtySince`, so a
+  /// renderer that has that revision uploads only them.
+  std::uint64_t revision = 0;
+  std::uint64_t dirtySince = 0;
+  int dirtyTop = 0;
+  int dirtyBottom = 0;
 
   Texture() = default;
   Texture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 255) {}

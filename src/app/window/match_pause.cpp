@@ -2,6 +2,7 @@
 #include "window/match_pause.h"
 
 #include "input/input_manager.h"
+#include "ui/framework/ui_input_bridge.h"
 #include "match/game.h"
 #include "match/match_ball.h"
 #include "platform/core/time.h"
@@ -9,7 +10,10 @@
 
 MatchPause::MatchPause(SdlInputSource& input) : _input(input) {
   InputManager& manager = InputManager::Instance();
-  manager.onBackKey = [this] { backKey(); };
+  // The back key goes to the screen manager; with no screen open (a match without its
+  // in-game screen) it pauses here.
+  UiInputBridge::backKeyWithoutScreens = [this] { backKey(); };
+  UiInputBridge::install();
   // A paused match shows its notice over the whole screen: no touch reaches the lane.
   manager.hasSelectedUi = [this] { return _paused; };
   _focusListener = input.focusChanged.add([this](bool focused) {
@@ -20,7 +24,7 @@ MatchPause::MatchPause(SdlInputSource& input) : _input(input) {
 MatchPause::~MatchPause() {
   _input.focusChanged.remove(_focusListener);
   InputManager& manager = InputManager::Instance();
-  manager.onBackKey = nullptr;
+  UiInputBridge::backKeyWithoutScreens = nullptr;
   manager.hasSelectedUi = nullptr;
   resume();
 }

@@ -49,7 +49,9 @@ class HeadlessDevice : public UiScriptDevice {
     _input.queueFrame(frame);
   }
   Vector2 screenSize() const override { return {_input.screenWidth(), _input.screenHeight()}; }
-  bool shot(const std::string&, std::string&) override { return true; }
+  // Nothing is drawn headless: a picture step passes without writing.
+  void requestShot(const std::string&) override {}
+  bool finishShot(std::string&) override { return true; }
 
  private:
   ScriptedInputSource& _input;

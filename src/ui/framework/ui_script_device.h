@@ -14,6 +14,8 @@ class UiScriptDevice {
   /// A key goes down in the coming frame and up in the one after.
   virtual void key(const std::string& name) = 0;
   virtual Vector2 screenSize() const = 0;
-  /// Writes a picture of the last frame drawn; false with `error` when it cannot.
-  virtual bool shot(const std::string& file, std::string& error) = 0;
+  /// Asks for a picture of the coming frame in `file`.
+  virtual void requestShot(const std::string& file) = 0;
+  /// After that frame: whether the picture was written; else `error` says why.
+  virtual bool finishShot(std::string& error) = 0;
 };

@@ -130,23 +130,13 @@ void UiScriptRunner::stop(const std::string& why) {
 }
 
 void UiScriptRunner::beforeFrame() {
-  // Steps that need no frame (expect, shot) run back to back before the next one drives.
+  // Checks need no frame: they run back to back before the next step drives one.
   while (!_finished) {
     if (!_stepStarted) startStep();
     if (_finished) return;
-    const Kind kind = step().kind;
-    if (kind == Kind::EXPECT) {
-      if (conditionHolds()) pass();
-      else fail(conditionError());
-      continue;
-    }
-    if (kind == Kind::SHOT) {
-      std::string error;
-      if (_device.shot(step().name, error)) pass();
-      else fail(error);
-      continue;
-    }
-    break;
+    if (step().kind != Kind::EXPECT) break;
+    if (conditionHolds()) pass();
+    else fail(conditionError());
   }
   if (!_finished) drive();
 }
@@ -174,6 +164,9 @@ void UiScriptRunner::drive() {
     case Kind::KEY:
       if (_frame == 0) _device.key(current.name);
       break;
+    case Kind::SHOT:
+      if (_frame == 0) _device.requestShot(current.name);
+      break;
     default: break;
   }
   ++_frame;
@@ -197,6 +190,12 @@ void UiScriptRunner::afterFrame() {
     case Kind::WAIT:
       if (elapsed >= current.seconds) pass();
       break;
+    case Kind::SHOT: {
+      std::string error;
+      if (_device.finishShot(error)) pass();
+      else fail(error);
+      break;
+    }
     case Kind::UNTIL:
       if (conditionHolds()) pass();
       else if (elapsed >= current.seconds) fail("timed out after " + std::to_string(static_cast<int>(current.seconds)) + " s: " + conditionError());

@@ -178,7 +178,6 @@ int WindowApp::run() {
         renderer.setViewport(window.drawableWidth(), window.drawableHeight());
         if (player) player->beforeFrame();
         overlay.draw();
-        if (pause.paused()) overlay.drawPaused();
         engine.runFrame();
         device.frameDrawn();
         window.present();

@@ -1,8 +1,5 @@
-// The window's way into a match's pause popup until the in-game screen opens it itself:
-// the back key (Escape) with nothing else open, unless the ball rolls, and the window
-// losing focus while no
-// popup is open, open "PausePopup", which stands the match still; the back key on the
-// popup resumes.
+// The window's part in pausing a match: losing the focus pauses it, and the back key
+// with nothing open opens the pause popup (see MatchPauseEntry).
 #pragma once
 
 #include "platform/core/delegate.h"
@@ -18,10 +15,6 @@ class MatchPause {
 
   /// Whether the pause popup is in front.
   bool paused() const;
-  /// The back key with nothing open: pauses unless the ball is rolling.
-  void backKey();
-  /// Opens the pause popup over a running match (nothing outside a match).
-  void pause();
 
  private:
   SdlInputSource& _input;

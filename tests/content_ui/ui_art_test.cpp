@@ -81,6 +81,12 @@ TEST(UiArt, NineSliceBordersScaleWithPixelsPerUnit) {
     EXPECT_LT(two.border.x + two.border.z, two.rect.z);
     EXPECT_LT(two.border.y + two.border.w, two.rect.w);
   }
+  // A press swaps the picture: nothing may move.
+  for (const char* button : {"button/primary", "button/pill", "button/circle"}) {
+    const Sprite up = UiArt::make(button, 1.5f), down = UiArt::make(std::string(button) + "_pressed", 1.5f);
+    EXPECT_EQ(up.border, down.border) << button;
+    EXPECT_EQ(up.rect, down.rect) << button;
+  }
   // A round badge as wide as it is tall is all corners: drawn at its size, a circle.
   const Sprite dot = UiArt::make("badge/dot", 1.0f);
   EXPECT_FLOAT_EQ(dot.border.x + dot.border.z, 40.0f);

@@ -1,6 +1,7 @@
 // ui-art-sheet: writes one PNG showing every UI picture, for the artists' review.
 //
 //   ui-art-sheet OUT.png [--ppu P]
+//   ui-art-sheet --list            every picture's name, size and nine-slice borders (units)
 //
 // The sheet shows each icon at full size and at the size it has beside a number, each
 // nine-slice picture stretched and tinted as screens use it (plain and pressed side by
@@ -26,6 +27,7 @@ constexpr int MARGIN = 28;
 struct Options {
   std::string out;
   float ppu = 1.0f;
+  bool list = false;
 };
 
 bool parse(int argc, char** argv, Options& options, std::string& error) {
@@ -42,6 +44,8 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
         error = std::string("--ppu takes a number from 0.25 to 4, not '") + argv[i] + "'";
         return false;
       }
+    } else if (arg == "--list") {
+      options.list = true;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option '" + arg + "'";
       return false;
@@ -52,7 +56,7 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
       return false;
     }
   }
-  if (options.out.empty()) error = "usage: ui-art-sheet OUT.png [--ppu P]";
+  if (options.out.empty() && !options.list) error = "usage: ui-art-sheet OUT.png [--ppu P] | --list";
   return error.empty();
 }
 
@@ -233,6 +237,19 @@ std::vector<std::string> namesIn(const std::string& family) {
   return found;
 }
 
+void printList() {
+  for (const std::string& name : UiArt::names()) {
+    const glm::vec2 size = UiArt::nominalSize(name);
+    const Sprite sprite = UiArt::make(name, 1.0f);
+    std::printf("%-24s %4.0f x %-4.0f", name.c_str(), size.x, size.y);
+    if (sprite.sliced()) {
+      std::printf("  border l %.0f b %.0f r %.0f t %.0f", sprite.border.x, sprite.border.y, sprite.border.z,
+                  sprite.border.w);
+    }
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +258,10 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options, error)) {
     std::fprintf(stderr, "ui-art-sheet: %s\n", error.c_str());
     return 2;
+  }
+  if (options.list) {
+    printList();
+    return 0;
   }
   const float ppu = options.ppu;
   SheetCanvas sheet(static_cast<int>(SHEET_WIDTH * ppu), static_cast<int>(3400 * ppu), UiTheme::rgb(36, 30, 84));

@@ -18,7 +18,7 @@ struct Pin {
   float degrees;
 };
 // Back to front: the pins the ball has just hit start to fall away from it.
-constexpr Pin PINS[] = {{{286, 206}, 160, 24}, {{198, 200}, 164, -8}, {{246, 216}, 184, 9}};
+constexpr Pin PINS[] = {{{280, 208}, 152, 18}, {{198, 200}, 164, -8}, {{244, 216}, 184, 8}};
 
 void drawBurst(VectorCanvas& canvas) {
   const glm::vec2 c(186, 122);

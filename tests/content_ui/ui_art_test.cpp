@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/ui/ui_theme.h"
 #include "platform/ui/sprite_library.h"
 
 namespace {
@@ -90,6 +91,40 @@ TEST(UiArt, NineSliceBordersScaleWithPixelsPerUnit) {
   // A round badge as wide as it is tall is all corners: drawn at its size, a circle.
   const Sprite dot = UiArt::make("badge/dot", 1.0f);
   EXPECT_FLOAT_EQ(dot.border.x + dot.border.z, 40.0f);
+}
+
+/// Rows (or columns) from the picture's edge to its first solid pixel along its middle.
+int solidFrom(const Texture& texture, bool fromTop) {
+  for (int i = 0; i < (fromTop ? texture.height : texture.width); ++i) {
+    const int x = fromTop ? texture.width / 2 : i, y = fromTop ? i : texture.height / 2;
+    if (texture.get(x, y).a > 0.9f) return i;
+  }
+  return -1;
+}
+
+TEST(UiArt, ShadowedPicturesShowTheirFaceInsideTheThemesInsets) {
+  // Screens lay these out grown by the insets; the face must land on the element's edges.
+  struct Case {
+    const char* name;
+    float side, top;
+  };
+  const Case cases[] = {
+      {"panel/card", UiTheme::SHADOW_INSET_CARD_SIDE, UiTheme::SHADOW_INSET_CARD_TOP},
+      {"button/primary", UiTheme::SHADOW_INSET_BUTTON_SIDE, UiTheme::SHADOW_INSET_BUTTON_TOP},
+      {"button/pill", UiTheme::SHADOW_INSET_BUTTON_SIDE, UiTheme::SHADOW_INSET_BUTTON_TOP},
+      {"button/circle", UiTheme::SHADOW_INSET_BUTTON_SIDE, UiTheme::SHADOW_INSET_BUTTON_TOP},
+  };
+  for (const Case& c : cases) {
+    for (float ppu : {1.0f, 2.0f}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(ppu));
+      const Sprite sprite = UiArt::make(c.name, ppu);
+      EXPECT_NEAR(solidFrom(*sprite.texture, true), c.top * ppu, 1.0f);
+      EXPECT_NEAR(solidFrom(*sprite.texture, false), c.side * ppu, 1.0f);
+    }
+  }
+  // Pressed, the face sinks by the press depth.
+  const Sprite pressed = UiArt::make("button/primary_pressed", 1.0f);
+  EXPECT_NEAR(solidFrom(*pressed.texture, true), UiTheme::SHADOW_INSET_BUTTON_TOP + UiTheme::BUTTON_PRESS_DEPTH, 1.0f);
 }
 
 TEST(UiArt, PicturesTheUiTintsAreWhiteOrGrey) {

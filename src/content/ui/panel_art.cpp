@@ -78,8 +78,9 @@ void drawHeader(VectorCanvas& canvas, const FaceLayout& layout) {
 constexpr float BEVEL = 8.0f;
 
 FaceLayout buttonLayout(float radius) {
-  return {radius, radius, UiTheme::SHADOW_INSET_BUTTON_SIDE,
-          UiTheme::SHADOW_INSET_BUTTON_TOP + UiTheme::BUTTON_PRESS_DEPTH, UiTheme::SHADOW_INSET_BUTTON_BOTTOM};
+  // A pressed face sinks into the bevel below it, so it needs no room above.
+  return {radius, radius, UiTheme::SHADOW_INSET_BUTTON_SIDE, UiTheme::SHADOW_INSET_BUTTON_TOP,
+          UiTheme::SHADOW_INSET_BUTTON_BOTTOM};
 }
 
 void drawButton(VectorCanvas& canvas, const FaceLayout& layout, bool pressed) {

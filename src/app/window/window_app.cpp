@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/art/preview_scene.h"
+#include "content/ui/ui_art.h"
 #include "content/sound/game_sounds.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/core/application.h"
@@ -117,6 +118,7 @@ int WindowApp::run() {
     if (!screenshot && audio.open()) AudioDevice::install(&audio);
     else if (!screenshot) Log::warning("bowling: " + audio.error() + "; playing without sound");
     GameSounds::registerAll();
+    UiArt::registerAll();
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();

@@ -203,6 +203,9 @@ class PlayerInfo {
   LoadSource load();
   LoadSource lastLoadSource() const { return _lastLoadSource; }
   SaveResult lastSaveResult() const { return _lastSaveResult; }
+  /// Why the last save failed ("could not write '...' (write): No space left on
+  /// device"), or "" after a save that went through.
+  const std::string& lastSaveError() const { return _lastSaveError; }
   /// The name the damaged file was kept as, once the first save moved it aside.
   const std::string& keptDamagedCopy() const { return _keptDamagedCopy; }
 
@@ -304,6 +307,7 @@ class PlayerInfo {
   bool _isCloud = false;
   LoadSource _lastLoadSource = LoadSource::FRESH;
   SaveResult _lastSaveResult = SaveResult::NONE;
+  std::string _lastSaveError;
   /// A file that did not load sits where the next save writes: keep it aside first.
   bool _damagedFileInTheWay = false;
   std::string _keptDamagedCopy;

@@ -315,7 +315,8 @@ bool PlayerInfo::writeFile(const std::string& bytes) {
     // it is never written over, only moved aside once.
     const std::optional<std::string> copy = DataFolder::keepAside(SAVE_FILE);
     if (!copy && DataFolder::exists(SAVE_FILE)) {
-      if (_lastSaveResult != SaveResult::FAILED) Log::warning("the profile is not saved over the damaged file it could not keep aside");
+      _lastSaveError = "the profile is not saved over the damaged file it could not keep aside";
+      if (_lastSaveResult != SaveResult::FAILED) Log::warning(_lastSaveError);
       return false;
     }
     _damagedFileInTheWay = false;
@@ -327,6 +328,7 @@ bool PlayerInfo::writeFile(const std::string& bytes) {
   }
   std::string whyNot;
   if (DataFolder::write(SAVE_FILE, bytes, whyNot)) return true;
+  _lastSaveError = whyNot;
   // Every setter saves: a full disk is logged when it starts failing, not at each call.
   if (_lastSaveResult != SaveResult::FAILED) Log::warning(whyNot + "; the last saved profile is kept");
   return false;
@@ -338,6 +340,7 @@ void PlayerInfo::save() {
   PlayerNotices& notices = GameManager::Instance().playerNotices;
   if (writeFile(encodeFile(json))) {
     _lastSaveResult = SaveResult::SAVED;
+    _lastSaveError.clear();
     notices.clear(PlayerNotices::Kind::PROFILE_NOT_SAVED);  // the file holds everything again
   } else {
     // The old file is intact; the next save tries again with everything in it.

@@ -19,6 +19,7 @@
 
 #include "platform/resources/data_folder.h"
 #include "profile/player_info.h"
+#include "sim/held_log.h"
 #include "sim/sim_command.h"
 
 namespace {
@@ -295,6 +296,7 @@ int set(const Options& options) {
   }
   const std::string& shownKey = key;
 
+  HeldLog heldLog;  // a failed save is reported below in one line, not with the log's own
   profile.load();
   auto currentOf = [&]() -> ordered_json {
     if (name == "owned_ball") return profile.isOwnedBall(static_cast<int>(index)) ? 1 : 0;
@@ -319,8 +321,9 @@ int set(const Options& options) {
     std::printf("%s: %s (unchanged: the setter's rule kept it)\n", shownKey.c_str(), before.dump().c_str());
   }
   if (profile.lastSaveResult() == PlayerInfo::SaveResult::FAILED) {
-    std::fprintf(stderr, "bowling-sim: the profile could not be saved in '%s'; the last saved file is kept\n",
-                 DataFolder::path().c_str());
+    heldLog.drop();
+    std::fprintf(stderr, "bowling-sim: the profile could not be saved (%s); the last saved file is kept\n",
+                 profile.lastSaveError().c_str());
     return 1;
   }
   return 0;

@@ -47,18 +47,46 @@ std::string utcTimeText() {
   return text;
 }
 
-/// "<file>.damaged-<time>" copies of one file in its folder, oldest first (the time
-/// text sorts as the time does).
-std::vector<std::filesystem::path> damagedCopiesOf(const std::filesystem::path& file) {
+/// A damaged copy's place in time: "<file>.damaged-<time>" is the first copy of that
+/// second, "<file>.damaged-<time>-<n>" the n-th after it.
+struct CopyAge {
+  std::string time;
+  long number = 0;
+  std::filesystem::path path;
+  bool operator<(const CopyAge& other) const {
+    return time != other.time ? time < other.time : number < other.number;
+  }
+};
+
+/// The damaged copies of one file in its folder, oldest first (the time text sorts as
+/// the time does).
+std::vector<CopyAge> damagedCopiesOf(const std::filesystem::path& file) {
   namespace fs = std::filesystem;
   const std::string prefix = file.filename().string() + ".damaged-";
-  std::vector<fs::path> copies;
+  std::vector<CopyAge> copies;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    CopyAge age{name.substr(prefix.size()), 0, entry.path()};
+    if (const std::size_t dash = age.time.find('-'); dash != std::string::npos) {
+      age.number = std::strtol(age.time.c_str() + dash + 1, nullptr, 10);
+      age.time.resize(dash);
+    }
+    copies.push_back(std::move(age));
   }
   std::sort(copies.begin(), copies.end());
   return copies;
+}
+
+/// The name for a new damaged copy made at `time`: after every copy of the same second.
+std::string newCopyName(const std::string& name, const std::string& time, const std::vector<CopyAge>& copies) {
+  long next = -1;
+  for (const CopyAge& copy : copies) {
+    if (copy.time == time) next = std::max(next, copy.number);
+  }
+  const std::string base = name + ".damaged-" + time;
+  return next < 0 ? base : base + "-" + std::to_string(next + 1);
 }
 
 }  // namespace
@@ -90,17 +118,15 @@ std::optional<std::string> DataFolder::keepAside(const std::string& name) {
   const fs::path file = fullPath(name);
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
-  const std::string base = name + ".damaged-" + utcTimeText();
-  std::string copy = base;
-  for (int again = 1; fs::exists(fullPath(copy), error); ++again) copy = base + "-" + std::to_string(again);
+  const std::string copy = newCopyName(name, utcTimeText(), damagedCopiesOf(file));
   fs::rename(file, fullPath(copy), error);
   if (error) {
     Log::error("could not keep the damaged file '" + file.string() + "' aside: " + error.message());
     return std::nullopt;
   }
-  std::vector<fs::path> copies = damagedCopiesOf(file);
+  const std::vector<CopyAge> copies = damagedCopiesOf(file);
   for (std::size_t extra = 0; extra + DAMAGED_COPIES_KEPT < copies.size(); ++extra) {
-    fs::remove(copies[extra], error);
+    fs::remove(copies[extra].path, error);
   }
   return copy;
 }

@@ -23,6 +23,7 @@
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
+#include "sim/held_log.h"
 #include "sim/match_options.h"
 #include "sim/sim_command.h"
 #include "stage/map_tools.h"
@@ -109,13 +110,29 @@ void printBoard(const Game& game, const std::vector<SideReport>& sides, const He
               popups.endPopup().empty() ? "no popup" : popups.endPopup().c_str());
 }
 
+/// 0 when the profile and the resume snapshot reached the disk, else 1 with one line
+/// (instead of the log's): a match on a full disk or in a read-only folder must not look
+/// like a saved one.
+int progressSavedStatus(HeldLog& heldLog) {
+  const PlayerNotices& notices = GameManager::Instance().playerNotices;
+  const bool profileFailed = notices.has(PlayerNotices::Kind::PROFILE_NOT_SAVED);
+  if (!profileFailed && !notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED)) return 0;
+  heldLog.drop();
+  const std::string why = profileFailed ? PlayerInfo::Instance().lastSaveError()
+                                        : "the resume snapshot could not be written in '" + DataFolder::path() + "'";
+  std::fprintf(stderr, "bowling-sim: the match's progress could not be saved (%s); the last saved files are kept\n",
+               why.c_str());
+  return 1;
+}
+
 int runMatch(const std::vector<std::string>& args) {
   std::string error;
   const std::optional<MatchOptions> parsed = parseMatchOptions(args, error);
   if (!parsed) return SimCommand::usageError(error);
   const MatchOptions& options = *parsed;
-  if (!options.dataDir.empty() && !DataFolder::configure(options.dataDir)) {
-    return SimCommand::usageError("cannot use the data folder '" + options.dataDir + "'");
+  if (std::string whyNot; !options.dataDir.empty() && !DataFolder::configure(options.dataDir, whyNot)) {
+    std::fprintf(stderr, "bowling-sim: %s\n", whyNot.c_str());
+    return 1;
   }
   std::optional<RollScript> script = RollScript::parse(options.rolls, error);
   if (!script) return SimCommand::usageError(error);
@@ -129,6 +146,7 @@ int runMatch(const std::vector<std::string>& args) {
   }
 
   Log::setLevel(Log::Level::WARNING);
+  HeldLog heldLog;
   const auto wallStart = std::chrono::steady_clock::now();
   PlayerInfo::Instance().load();  // the profile as the game loads it at start-up
   prepareRun(options);
@@ -172,7 +190,10 @@ int runMatch(const std::vector<std::string>& args) {
   bool leftTheMatch = false;
   while (Time::time() < kLongestMatchSeconds) {
     engine.runFrame();
-    if (!usePhysics && !match.ball->error().empty()) return SimCommand::usageError(match.ball->error());
+    if (!usePhysics && !match.ball->error().empty()) {
+      heldLog.drop();  // bad input is one line
+      return SimCommand::usageError(match.ball->error());
+    }
     if (popups.finished()) {
       ended = true;
       break;
@@ -194,6 +215,7 @@ int runMatch(const std::vector<std::string>& args) {
   }
   const int leftOver = usePhysics ? physics.bowler->throwsLeft() : script->remaining();
   if (ended && leftOver > 0) {
+    heldLog.drop();  // bad input is one line
     return SimCommand::usageError("the match ended with " + std::to_string(leftOver) +
                                   (usePhysics ? " throw(s) left over (more throws than the match takes)"
                                               : " roll(s) left over (more rolls than the match takes)"));
@@ -203,7 +225,7 @@ int runMatch(const std::vector<std::string>& args) {
 
   if (!options.json) {
     printBoard(game, sides, popups, ended);
-    return 0;
+    return progressSavedStatus(heldLog);
   }
   nlohmann::ordered_json out;
   out["mode"] = matchModeName(options.mode);
@@ -226,7 +248,7 @@ int runMatch(const std::vector<std::string>& args) {
   out["simulatedSeconds"] = Time::time();
   out["wallMs"] = wallMs;
   std::cout << out.dump() << "\n";
-  return 0;
+  return progressSavedStatus(heldLog);
 }
 
 const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch);

@@ -7,15 +7,15 @@
 #include <sstream>
 
 #include "localization/xml_localization.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_template.h"
 #include "platform/ui/ui_text_settings.h"
 
 namespace {
-
-// The reference layout the templates are drawn for, one pixel per layout unit.
-const UiRect kCanvas{0, 0, 720, 1280};
 
 struct Overflow {
   std::string element;
@@ -27,48 +27,34 @@ bool isTableId(const std::string& id) {
   return !id.empty() && id.size() < 9 && id.find_first_not_of("0123456789") == std::string::npos;
 }
 
-UiRect placed(const UiTemplateNode& node, const UiRect& parent) {
-  RectTransform rect;
-  rect.anchorMin = node.anchorMin;
-  rect.anchorMax = node.anchorMax;
-  rect.pivot = node.pivot;
-  rect.anchoredPosition = node.position;
-  rect.sizeDelta = node.size;
-  if (node.offsetMin) rect.setOffsetMin(*node.offsetMin);
-  if (node.offsetMax) rect.setOffsetMax(*node.offsetMax);
-  return rect.layoutIn(parent);
+std::string pathOf(const GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  if (parent == nullptr) return object.name();
+  const std::string above = pathOf(parent->gameObject());
+  return object.name().empty() ? above : above + "/" + object.name();
 }
 
-bool fitsInEveryLanguage(const UiTextSpec& spec, Vector2 size, const std::string& element, std::vector<Overflow>& out) {
-  bool fits = true;
+void checkLabel(Text& text, const RectTransform& rect, std::vector<Overflow>& out) {
+  const Vector2 size{rect.localRect().width, rect.localRect().height};
   for (int i = 0; i < XmlLocalization::LANGUAGE_COUNT; ++i) {
     const auto language = static_cast<XmlLocalization::Language>(i);
     XmlLocalization::setGameLanguage(language);
     UiTextSettings::setLanguage(XmlLocalization::languageName(language));
-    Text text;
-    text.localizationId = spec.localizationId;
-    text.fontSize = spec.size;
-    text.wrap = spec.wrap;
-    text.bestFit = spec.bestFit;
-    text.minSize = spec.minSize;
-    text.lineSpacing = spec.lineSpacing;
+    // One layout pixel per unit: the reference layout the templates are drawn for.
     if (!text.layout(size, 1.0f).fits) {
-      out.push_back({element, spec.localizationId, XmlLocalization::languageName(language)});
-      fits = false;
+      out.push_back({pathOf(text.gameObject()), text.localizationId, XmlLocalization::languageName(language)});
     }
   }
-  return fits;
 }
 
-void check(const UiTemplateNode& node, const UiRect& parent, const std::string& path, std::vector<Overflow>& out) {
-  const UiRect rect = placed(node, parent);
-  const std::string element = node.name.empty() ? path : path + "/" + node.name;
-  if (node.text && isTableId(node.text->localizationId)) {
-    fitsInEveryLanguage(*node.text, {rect.width, rect.height}, element, out);
-  }
-  for (const UiTemplateNode& child : node.children) check(child, rect, element, out);
+void checkTree(Transform& node, std::vector<Overflow>& out) {
+  Text* text = node.gameObject().getComponent<Text>();
+  const RectTransform* rect = node.gameObject().getComponent<RectTransform>();
+  if (text != nullptr && rect != nullptr && isTableId(text->localizationId)) checkLabel(*text, *rect, out);
+  for (Transform* child : node.children()) checkTree(*child, out);
 }
 
+// Builds the template on a canvas of the reference size, as a screen would show it.
 std::vector<Overflow> overflowsOf(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream xml;
@@ -77,7 +63,15 @@ std::vector<Overflow> overflowsOf(const std::filesystem::path& file) {
   const std::optional<UiTemplate> ui = UiTemplateReader::read(xml.str(), error);
   EXPECT_TRUE(ui.has_value()) << file << ": " << error;
   std::vector<Overflow> out;
-  if (ui) check(ui->root, kCanvas, file.stem().string(), out);
+  if (!ui) return out;
+  Scene scene("LabelFit");
+  GameObject& root = scene.createObject(file.stem().string());
+  root.addComponent<RectTransform>();
+  Canvas& canvas = root.addComponent<Canvas>();
+  canvas.setScreenSize(720, 1280);
+  UiBuilder::build(ui->root, scene, &root.transform());
+  canvas.layout();
+  checkTree(root.transform(), out);
   return out;
 }
 
@@ -110,7 +104,7 @@ TEST_F(LabelFit, EveryLabelOfTheShippedTemplatesFitsInEveryLanguage) {
   int templates = 0;
   for (const char* folder : {"Scene", "Popup"}) {
     if (!std::filesystem::is_directory(prefabs / folder)) continue;
-    for (const auto& file : std::filesystem::directory_iterator(prefabs / folder)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(prefabs / folder)) {
       if (file.path().extension() != ".xml") continue;
       ++templates;
       for (const Overflow& overflow : overflowsOf(file.path())) {

@@ -108,6 +108,18 @@ class GlossaryRules(unittest.TestCase):
         self.assertEqual(len(problems), 1)
         self.assertIn("excuses nothing", problems[0])
 
+    def test_texts_listed_as_distinct_differ_in_every_language(self):
+        glossary = dict(GLOSSARY, distinct=[{"textIds": [216, 309], "reason": "signing out is not quitting"}])
+        sign_out = dict(text("Sign Out", de="Abmelden", es="Cerrar sesión", ru="Выйти", vi="Đăng xuất",
+                             zhs="退出登录"), textId=216)
+        quit_game = dict(text("Quit", de="Beenden", es="Salir", ru="Выход", vi="Thoát", zhs="退出"), textId=309)
+        self.assertEqual(glossary_check.same_wordings(glossary, [sign_out, quit_game], LANGUAGES), [])
+        same = dict(quit_game, es="cerrar sesión")  # case does not tell them apart
+        problems = glossary_check.same_wordings(glossary, [sign_out, same], LANGUAGES)
+        self.assertEqual(len(problems), 1)
+        self.assertIn("216 and 309 es", problems[0])
+        self.assertEqual(len(glossary_check.same_wordings(glossary, [sign_out], LANGUAGES)), 1)  # 309 is gone
+
     def test_broken_glossaries(self):
         cases = [
             ("an exception without a reason",
@@ -118,6 +130,8 @@ class GlossaryRules(unittest.TestCase):
              dict(GLOSSARY, terms=GLOSSARY["terms"] + [{"term": "spare", "en": "spare", "de": "Spare"}])),
             ("an unknown matching mode", dict(GLOSSARY, matching={"de": "stems"})),
             ("a term twice", dict(GLOSSARY, terms=GLOSSARY["terms"] + GLOSSARY["terms"][:1])),
+            ("a distinct rule without a reason", dict(GLOSSARY, distinct=[{"textIds": [1, 2]}])),
+            ("a distinct rule of one text", dict(GLOSSARY, distinct=[{"textIds": [1], "reason": "r"}])),
         ]
         for name, glossary in cases:
             with self.subTest(name):

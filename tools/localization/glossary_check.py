@@ -18,6 +18,9 @@ How a form is found depends on the language ("matching" in the glossary):
             "Rinnenschutz" and "Paracanali"; scripts written without spaces)
 Case is ignored.
 
+Texts shown side by side that mean different things ("distinct": signing out and quitting,
+Continue and Next) must differ in every language.
+
 A text that rightly reads otherwise names its id, language and term under "exceptions"
 with a reason; an exception that matches no finding is reported too, so none outlives
 the wording it was written for.
@@ -71,6 +74,9 @@ def glossary_problems(glossary, languages):
         for language in term.get("avoid", {}):
             if language not in languages:
                 problems.append(f"term {name!r} avoids words in an unknown language {language!r}")
+    for rule in glossary.get("distinct", []):
+        if len(rule.get("textIds", [])) != 2 or not str(rule.get("reason", "")).strip():
+            problems.append(f"distinct {rule} needs two textIds and a reason")
     for exception in glossary.get("exceptions", []):
         if not str(exception.get("reason", "")).strip():
             problems.append(f"exception {exception} gives no reason")
@@ -101,6 +107,22 @@ def findings(glossary, texts, languages):
     return found
 
 
+def same_wordings(glossary, texts, languages):
+    """Every language in which two texts listed as distinct read the same."""
+    by_id = {entry["textId"]: entry for entry in texts}
+    problems = []
+    for rule in glossary.get("distinct", []):
+        first, second = (by_id.get(text_id) for text_id in rule["textIds"])
+        if first is None or second is None:
+            problems.append(f"distinct {rule['textIds']}: no such text")
+            continue
+        for language in languages:
+            if first[language].casefold() == second[language].casefold():
+                problems.append(f"texts {rule['textIds'][0]} and {rule['textIds'][1]} {language} both read "
+                                f"{first[language]!r}, but {rule['reason']}")
+    return problems
+
+
 def check(glossary, texts, languages):
     """Every problem as one line; empty when the table keeps to its glossary."""
     problems = glossary_problems(glossary, languages)
@@ -116,4 +138,4 @@ def check(glossary, texts, languages):
             problems.append(f"text {text_id} {language} {message}")
     for key in sorted(excused - used, key=str):
         problems.append(f"exception for text {key[0]} {key[1]} {key[2]!r} excuses nothing; remove it")
-    return problems
+    return problems + same_wordings(glossary, texts, languages)

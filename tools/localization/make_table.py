@@ -23,8 +23,9 @@ import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-import glossary_check
-import typography_check
+sys.dont_write_bytecode = True  # no __pycache__ beside the source
+import glossary_check  # noqa: E402
+import typography_check  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SOURCE = Path(__file__).resolve().parent / "texts.json"

@@ -154,7 +154,12 @@ class Typography(unittest.TestCase):
             ("Temps écoulé : tour passé", "Time's up: turn skipped", "fr", 1),
             ("«" + nbsp + "Oui" + nbsp + "»", "Yes", "fr", 0),
             ("¿Salir?", "Quit?", "es", 0),                        # only French spaces its marks
+            ("Salir?", "Quit?", "es", 1),                         # no opening mark
+            ("¡Pleno!", "Strike!", "es", 0),
             (" Salir", "Quit", "es", 1),
+            ("ゲームを終了しますか？", "Quit?", "ja", 0),
+            ("要退出吗?", "Quit?", "zhs", 1),                     # a half-width mark in Chinese
+            ("게임을 종료하시겠습니까？", "Quit?", "ko", 1),      # a full-width mark in Korean
         ]
         for value, english, language, faults in cases:
             with self.subTest(text=value, language=language):

@@ -4,6 +4,9 @@
 - An ellipsis is the one character "…", never three full stops.
 - French puts a no-break space (U+00A0) before ? ! : ; and inside « », so a mark never
   starts a line of its own; an ordinary space there is reported.
+- Spanish opens every question and exclamation with ¿ and ¡.
+- Japanese and Chinese write ? ! : ; , as full-width marks (？！：；，); Korean, which
+  spaces its words, writes the ordinary ones.
 - No text starts or ends with white space, or holds two spaces in a row.
 """
 import re
@@ -12,6 +15,7 @@ NO_BREAK_SPACE = "\u00a0"
 PLACEHOLDER = re.compile(r"\{[0-9]+\}")
 # Languages whose typography puts a space before the high marks.
 SPACED_HIGH_MARKS = {"fr"}
+FULL_WIDTH_MARKS = {"ja", "zhs", "zht"}
 
 
 def text_problems(text, english, language):
@@ -28,6 +32,12 @@ def text_problems(text, english, language):
             problems.append("has an ordinary space at ? ! : ; « » (use a no-break space)")
         if re.search(r"[^\s\u00a0(][?!;»]|«[^\s\u00a0]", text):
             problems.append("has no space before ? ! ; or inside « »")
+    if language == "es" and (text.count("¿") != text.count("?") or text.count("¡") != text.count("!")):
+        problems.append("has a ? or ! without its opening ¿ or ¡")
+    if language in FULL_WIDTH_MARKS and re.search(r"[?!:;,]", text):
+        problems.append("has a half-width ? ! : ; , (use the full-width mark)")
+    if language == "ko" and re.search(r"[？！：；，]", text):
+        problems.append("has a full-width mark (Korean uses ? ! : ; ,)")
     return problems
 
 

@@ -193,7 +193,7 @@ TEST_F(XmlLocalizationTest, TheIdsTheGameAsksForAreThere) {
   for (int id = 101; id <= 109; ++id) ids.push_back(id);  // the nine store products
   for (int id = 431; id <= 434; ++id) ids.push_back(id);  // the score board and the pause notice
   for (int id = 441; id <= 455; ++id) ids.push_back(id);  // the leave names, 438 + the leave
-  for (int id = 901; id <= 912; ++id) ids.push_back(id);  // start-up, terms, consent, main menu
+  for (int id = 901; id <= 913; ++id) ids.push_back(id);  // start-up, terms, consent, main menu
   for (int id : ids) EXPECT_TRUE(table.hasId(id)) << id;
 }
 

@@ -29,6 +29,10 @@ struct AppOptions {
   /// The dressed lane without physics (looking at the art).
   bool preview = false;
   bool showSubCamera = false;
+  /// --mode, --stage or --bonus: start in that match rather than at the title.
+  bool matchChosen = false;
+  /// A UI script to play in the window.
+  std::string script;
   /// Print the usage and exit.
   bool help = false;
 };

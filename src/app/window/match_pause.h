@@ -1,8 +1,8 @@
-// The match's pause until the in-game screen and its pause popup exist: the back key
-// (Escape) pauses the match, except while the ball rolls, and resumes it; the window
-// losing focus pauses it too, and it stays paused until the player comes back to it.
-// While paused the match stands still (time scale 0) and the lane takes no touches, as
-// under the pause popup.
+// The window's way into a match's pause popup until the in-game screen opens it itself:
+// the back key (Escape) with nothing else open, unless the ball rolls, and the window
+// losing focus while no
+// popup is open, open "PausePopup", which stands the match still; the back key on the
+// popup resumes.
 #pragma once
 
 #include "platform/core/delegate.h"
@@ -16,15 +16,14 @@ class MatchPause {
   MatchPause(const MatchPause&) = delete;
   MatchPause& operator=(const MatchPause&) = delete;
 
-  bool paused() const { return _paused; }
-  /// What the back key does: resume when paused, else pause unless the ball is rolling.
+  /// Whether the pause popup is in front.
+  bool paused() const;
+  /// The back key with nothing open: pauses unless the ball is rolling.
   void backKey();
+  /// Opens the pause popup over a running match (nothing outside a match).
   void pause();
-  void resume();
 
  private:
   SdlInputSource& _input;
   Delegate<bool>::Id _focusListener = 0;
-  bool _paused = false;
-  float _savedScale = 1.0f;
 };

@@ -14,6 +14,8 @@
 #include "platform/core/random.h"
 #include "platform/input/sdl/sdl_input_source.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/resources/background_saves.h"
+#include "platform/resources/content_cache.h"
 #include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
 #include "platform/window/png_writer.h"
@@ -50,6 +52,8 @@ int WindowApp::run() {
     SDL_Quit();
     return 1;
   }
+  ContentCache::useFolder(DataFolder::path() + "/cache");
+  BackgroundSaves::start();
   if (_options.seedGiven) Random::global().seed(_options.seed);
   // The player's profile, as the game loads it at start-up; the sound follows its setting.
   PlayerInfo& profile = PlayerInfo::Instance();
@@ -77,9 +81,13 @@ int WindowApp::run() {
       return 1;
     }
     SdlAudioDevice audio;
-    if (!screenshot && audio.open()) AudioDevice::install(&audio);
-    else if (!screenshot) Log::warning("bowling: " + audio.error() + "; playing without sound");
-    GameSounds::registerAll();
+    // Without a device nothing is heard, so no sound is made at all.
+    if (!screenshot && audio.open()) {
+      AudioDevice::install(&audio);
+      GameSounds::registerInBackground();
+    } else if (!screenshot) {
+      Log::warning("bowling: " + audio.error() + "; playing without sound");
+    }
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();
@@ -138,8 +146,10 @@ int WindowApp::run() {
       engine.removeSystem(renderer);
     }
     runner.reset();
+    GameSounds::finishMaking();
     AudioDevice::install(nullptr);
   }
+  BackgroundSaves::finish();
   window.close();
   SDL_Quit();
   return status;

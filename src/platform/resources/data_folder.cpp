@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/resources/atomic_file.h"
+#include "platform/resources/background_saves.h"
 
 namespace {
 
@@ -59,11 +60,13 @@ std::string DataFolder::fullPath(const std::string& name) {
 }
 
 bool DataFolder::exists(const std::string& name) {
+  if (auto waiting = BackgroundSaves::pending(fullPath(name))) return waiting->has_value();
   std::error_code error;
   return std::filesystem::is_regular_file(fullPath(name), error);
 }
 
 std::optional<std::string> DataFolder::read(const std::string& name) {
+  if (auto waiting = BackgroundSaves::pending(fullPath(name))) return *waiting;
   std::ifstream file(fullPath(name), std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream bytes;
@@ -73,10 +76,16 @@ std::optional<std::string> DataFolder::read(const std::string& name) {
 }
 
 bool DataFolder::write(const std::string& name, const std::string& bytes) {
+  if (BackgroundSaves::handOver(fullPath(name), bytes)) return true;
   return AtomicFile::write(fullPath(name), bytes);
 }
 
 bool DataFolder::remove(const std::string& name) {
+  if (BackgroundSaves::running()) {
+    const bool existed = exists(name);
+    BackgroundSaves::handOverRemoval(fullPath(name));
+    return existed;
+  }
   std::error_code error;
   return std::filesystem::remove(fullPath(name), error);
 }

@@ -10,6 +10,7 @@
 #include "content/sound/game_sounds.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/sdl/sdl_input_source.h"
@@ -19,6 +20,7 @@
 #include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
 #include "platform/window/png_writer.h"
+#include "platform/window/sdl_frame_pacing.h"
 #include "platform/window/sdl_window.h"
 #include "profile/player_info.h"
 #include "sound/sound_manager.h"
@@ -126,11 +128,17 @@ int WindowApp::run() {
       engine.removeSystem(renderer);
     } else {
       engine.addSystem(renderer);
+      // Frames at the display's rate while anything changes, a few a second when not.
+      FramePacer& pacer = FramePacer::global();
+      renderer.setSkipUnchangedFrames(true);
+      pacer.setActiveRate(window.refreshRate());
       bool running = true;
       while (running) {
+        SdlFramePacing::waitForNextFrame(pacer);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
           if (event.type == SDL_QUIT) running = false;
+          SdlFramePacing::noteEvent(pacer, event);
           input.handleEvent(event);
         }
         int w = 0, h = 0;
@@ -140,7 +148,7 @@ int WindowApp::run() {
         overlay.draw();
         if (pause.paused()) overlay.drawPaused();
         engine.runFrame();
-        window.present();
+        if (renderer.drewLastFrame()) window.present();
         if (runner) runner->update();
       }
       engine.removeSystem(renderer);

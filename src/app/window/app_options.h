@@ -29,6 +29,9 @@ struct AppOptions {
   /// The dressed lane without physics (looking at the art).
   bool preview = false;
   bool showSubCamera = false;
+  /// Draw this many frames in the window and exit (0: play until closed); the first
+  /// one's arrival is printed on stdout, for the start-up benchmark.
+  int frames = 0;
   /// Print the usage and exit.
   bool help = false;
 };

@@ -41,6 +41,17 @@ PreviewOptions previewFor(const AppOptions& options) {
   return preview;
 }
 
+// --frames: the first frame is reported once it is really on screen; returns whether to
+// go on.
+bool countTimedFrame(GlRenderer& renderer, int drawn, int wanted) {
+  if (drawn == 1) {
+    renderer.finish();
+    std::puts("first frame");
+    std::fflush(stdout);
+  }
+  return drawn < wanted;
+}
+
 }  // namespace
 
 int WindowApp::run() {
@@ -133,6 +144,7 @@ int WindowApp::run() {
       renderer.setSkipUnchangedFrames(true);
       pacer.setActiveRate(window.refreshRate());
       bool running = true;
+      int drawnFrames = 0;
       while (running) {
         SdlFramePacing::waitForNextFrame(pacer);
         SDL_Event event;
@@ -149,6 +161,7 @@ int WindowApp::run() {
         if (pause.paused()) overlay.drawPaused();
         engine.runFrame();
         if (renderer.drewLastFrame()) window.present();
+        if (_options.frames > 0 && renderer.drewLastFrame()) running = countTimedFrame(renderer, ++drawnFrames, _options.frames);
         if (runner) runner->update();
       }
       engine.removeSystem(renderer);

@@ -13,6 +13,7 @@ PACKAGES=(
   libbullet-dev libepoxy-dev libglm-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
+  xdotool sysstat
   fonts-noto-core fonts-noto-cjk
 )
 

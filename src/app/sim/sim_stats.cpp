@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/progress_line.h"
 #include "lane/move_ball.h"
 #include "lane/scene/throw_lab.h"
 #include "match/pin_state_naming.h"
@@ -119,6 +120,7 @@ int runStats(const std::vector<std::string>& args) {
   double settleTotal = 0.0;
   std::vector<int> histogram(11, 0);
   std::map<std::string, int> leaves;
+  ProgressLine progress("throws", options.throws);
   for (long long i = 0; i < options.throws; ++i) {
     ThrowOutcome outcome;
     if (options.start) {
@@ -136,7 +138,9 @@ int runStats(const std::vector<std::string>& args) {
     settleTotal += outcome.settleSeconds;
     histogram[static_cast<std::size_t>(outcome.pinCount)] += 1;
     leaves[firstBallName(outcome)] += 1;
+    progress.advance();
   }
+  progress.finish();
   const double n = static_cast<double>(options.throws);
   if (options.json) {
     nlohmann::ordered_json out;

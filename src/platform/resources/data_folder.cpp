@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/resources/atomic_file.h"
+#include "platform/resources/background_saves.h"
 
 namespace {
 
@@ -142,11 +143,13 @@ std::string DataFolder::fullPath(const std::string& name) {
 }
 
 bool DataFolder::exists(const std::string& name) {
+  if (auto waiting = BackgroundSaves::pending(fullPath(name))) return waiting->has_value();
   std::error_code error;
   return std::filesystem::is_regular_file(fullPath(name), error);
 }
 
 std::optional<std::string> DataFolder::read(const std::string& name) {
+  if (auto waiting = BackgroundSaves::pending(fullPath(name))) return *waiting;
   std::ifstream file(fullPath(name), std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream bytes;
@@ -156,6 +159,7 @@ std::optional<std::string> DataFolder::read(const std::string& name) {
 }
 
 bool DataFolder::write(const std::string& name, const std::string& bytes) {
+  if (BackgroundSaves::handOver(fullPath(name), bytes)) return true;
   return AtomicFile::write(fullPath(name), bytes);
 }
 
@@ -164,6 +168,11 @@ bool DataFolder::write(const std::string& name, const std::string& bytes, std::s
 }
 
 bool DataFolder::remove(const std::string& name) {
+  if (BackgroundSaves::running()) {
+    const bool existed = exists(name);
+    BackgroundSaves::handOverRemoval(fullPath(name));
+    return existed;
+  }
   std::error_code error;
   return std::filesystem::remove(fullPath(name), error);
 }

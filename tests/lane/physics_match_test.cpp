@@ -52,11 +52,11 @@ TEST(PhysicsMatch, SteeringByTouchBendsTheBall) {
     EXPECT_EQ(PlayerInfo::Instance().controlType(), 0);
   }
   {
-    PhysicsMatchRun right(Mode::STAGE, {ThrowGesture{-1.3f, 0.0f, 1, 10}});
+    PhysicsMatchRun right(Mode::STAGE, {ThrowGesture{-1.3f, 0.0f, 1, 30}});
     EXPECT_GT(xNearThePins(right), straightX + 1.0f);
     EXPECT_EQ(PlayerInfo::Instance().controlType(), 1);  // steering by touch needs touch control
   }
-  PhysicsMatchRun left(Mode::STAGE, {ThrowGesture{1.3f, 0.0f, -1, 10}});
+  PhysicsMatchRun left(Mode::STAGE, {ThrowGesture{1.3f, 0.0f, -1, 30}});
   EXPECT_LT(xNearThePins(left), 0.3f);
 }
 
@@ -119,6 +119,21 @@ TEST(PhysicsMatch, TheHundredPinFieldCountsPinsOfEveryRack) {
   // Straight down the middle the ball ploughs through racks of both columns.
   EXPECT_GT(run.game().myScore()[0].pinCount, 15);
   EXPECT_TRUE(run.match.popups->finished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsMatch, EveryModeAutoplaysToItsEndWithExtraFrames) {
+  // The simulator's frame override gives any mode more frames than it normally has: the
+  // hundred-pin match must turn over to its next frame as the others do.
+  for (Mode mode : {Mode::STAGE, Mode::OFFLINE, Mode::MULTI, Mode::PIN_100}) {
+    PhysicsMatchRun run(mode, {}, 2);
+    run.play(1200.0);
+    ASSERT_TRUE(run.match.popups->finished()) << "mode " << static_cast<int>(mode);
+    EXPECT_EQ(run.game().currentFrame, 2) << "mode " << static_cast<int>(mode);
+  }
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ int runStats(const std::vector<std::string>& args) {
   double settleTotal = 0.0;
   std::vector<int> histogram(11, 0);
   std::map<std::string, int> leaves;
+  // Leaves by their standing pins (bit n - 1 = pin n), so two leaves of one name, or the
+  // many without a name, can be told apart.
+  std::map<int, int> leaveMasks;
   for (long long i = 0; i < options.throws; ++i) {
     ThrowOutcome outcome;
     if (options.start) {
@@ -136,6 +139,7 @@ int runStats(const std::vector<std::string>& args) {
     settleTotal += outcome.settleSeconds;
     histogram[static_cast<std::size_t>(outcome.pinCount)] += 1;
     leaves[firstBallName(outcome)] += 1;
+    leaveMasks[outcome.standing & 1023] += 1;
   }
   const double n = static_cast<double>(options.throws);
   if (options.json) {
@@ -148,6 +152,9 @@ int runStats(const std::vector<std::string>& args) {
     nlohmann::ordered_json names = nlohmann::ordered_json::object();
     for (const auto& [name, count] : leaves) names[name] = count;
     out["leaves"] = names;
+    nlohmann::ordered_json masks = nlohmann::ordered_json::object();
+    for (const auto& [mask, count] : leaveMasks) masks[std::to_string(mask)] = count;
+    out["leaveMasks"] = masks;
     out["gutters"] = gutters;
     out["escapedPins"] = escaped;
     out["meanSettleSeconds"] = settleTotal / n;
@@ -160,6 +167,8 @@ int runStats(const std::vector<std::string>& args) {
   for (int count : histogram) std::printf(" %d", count);
   std::printf("\nleaves:");
   for (const auto& [name, count] : leaves) std::printf(" %s %d,", name.c_str(), count);
+  std::printf("\nleave masks:");
+  for (const auto& [mask, count] : leaveMasks) std::printf(" %d %d,", mask, count);
   std::printf("\ngutters %d, escaped pins %d, mean settle %.2f s\n", gutters, escaped, settleTotal / n);
   return 0;
 }

@@ -151,6 +151,8 @@ class MoveBall : public Component, public MatchBall {
   const std::vector<Vector3>& routeList() const { return _list; }
   const std::vector<Vector3>& posList() const { return _posList; }
   RigidBody& body() const { return *_rBody; }
+  /// The velocity the ball was last rolled with (under control, or its own once free).
+  const Vector3& rolledVelocity() const { return _velocity; }
   /// Seconds since release; the guard that ends a throw whose ball came to rest out of
   /// control (in the pit, among fallen pins) rather than leaving the finish line.
   float secondsSinceRelease() const { return _sinceRelease; }

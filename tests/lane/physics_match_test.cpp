@@ -24,7 +24,7 @@ TEST(PhysicsMatch, AGutterBallCountsNothingAndIsNamedSo) {
 }
 
 TEST(PhysicsMatch, APocketBallStrikesAndAHeadOnBallLeavesASplit) {
-  PhysicsMatchRun run(Mode::STAGE, {ThrowGesture{0.35f, 0.0f}, ThrowGesture{0.0f, 0.0f}});
+  PhysicsMatchRun run(Mode::STAGE, {ThrowGesture{0.3f, 0.0f}, ThrowGesture{0.0f, 0.0f}});
   run.play();
   const ScoreList& scores = run.game().myScore();
   ASSERT_GE(scores.size(), 2u);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "physics_match_run.h"
+#include "platform/physics/physics_world.h"
 
 namespace {
 
@@ -106,6 +107,26 @@ TEST(PhysicsMatch, AnAutoplayMatchIsTheSameEveryTimeFromOneSeed) {
   PhysicsMatchRun other(Mode::MULTI, {}, 2, 100);
   other.play();
   EXPECT_NE(other.hash(), first);
+}
+
+TEST(PhysicsMatch, SkippingTheStepsWhereNothingMovesChangesNothing) {
+  // The lane skips the physics of its idle time (the ball waiting, pins asleep); the
+  // match must come out exactly as when every step is simulated.
+  for (Mode mode : {Mode::STAGE, Mode::MULTI}) {
+    std::uint64_t everyStep = 0;
+    {
+      PhysicsMatchRun run(mode, {}, 2, 31);
+      run.match.world->setSkipIdleSteps(false);
+      run.play();
+      ASSERT_TRUE(run.match.popups->finished());
+      EXPECT_EQ(run.match.world->skippedSteps(), 0);
+      everyStep = run.hash();
+    }
+    PhysicsMatchRun skipping(mode, {}, 2, 31);
+    skipping.play();
+    EXPECT_GT(skipping.match.world->skippedSteps(), 100) << static_cast<int>(mode);
+    EXPECT_EQ(skipping.hash(), everyStep) << static_cast<int>(mode);
+  }
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
     }
   }
   if (moved && entry.collisionObject) {
-    changedThisStep = true;
+    // A trigger riding a body already follows it substep by substep: only what the game
+    // itself moves is a change that a skipped step would miss.
+    if (entry.rider == nullptr) changedThisStep = true;
     entry.collisionObject->setWorldTransform(btTransform(toBt(rotation), toBt(position)));
     world->updateSingleAabb(entry.collisionObject.get());
     entry.syncedPosition = position;

@@ -31,8 +31,7 @@ struct BallBuildDef {
   /// sliding while it is steered); a pin springs off it at 0.7.
   float friction = 0.3f;
   float restitution = 0.875f;
-  /// None of its own: it rolls on without losing speed while it is steered; the pit's
-  /// cushion stops it.
+  /// None of its own: it rolls on without losing speed; the pit's cushion stops it.
   float rollingFriction = 0.0f;
   bool withCamera = true;            ///< also build the follow camera "Main Camera"
 };

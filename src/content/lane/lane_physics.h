@@ -14,7 +14,10 @@ namespace LanePhysics {
 constexpr float GRAVITY = 45.0f;
 
 /// Lane bed, approach and deck top, one surface: dry where the pins stand, so they grip
-/// and tumble (0.175 against a pin). The ball rolls on it without sliding.
+/// and tumble (0.175 against a pin). The ball rolls on it without sliding. Bullet takes
+/// a contact's rolling resistance as each side's rolling value times the other's
+/// friction, so the surface has none of its own: the ball, with none either, rolls on
+/// freely while a pin on its side is slowed by its own.
 constexpr PhysicsMaterial LANE_MATERIAL{0.35f, 0.0f, 0.0f, 0.0f};
 /// The deck's body under that surface.
 constexpr PhysicsMaterial DECK_MATERIAL{0.35f, 0.0f, 0.0f, 0.0f};
@@ -24,8 +27,8 @@ constexpr PhysicsMaterial PIT_MATERIAL{0.8f, 0.0f, 0.1f, 0.05f};
 /// Side kickbacks send pins back across the deck (0.8 against a pin): the messengers.
 constexpr PhysicsMaterial KICKBACK_MATERIAL{0.15f, 1.0f, 0.0f, 0.0f};
 /// A pin's surface: lacquered maple. Pins ring off each other (0.64) and off the ball
-/// (0.7 with its shell); enough rolling resistance that a pin on its side rolls to a stop
-/// within about half a second, and then sleeps.
+/// (0.7 with its shell); its rolling resistance (0.035 on the deck, against the deck's
+/// grip) brings a pin on its side to a stop, and then it sleeps.
 constexpr PhysicsMaterial PIN_MATERIAL{0.5f, 0.8f, 0.1f, 0.05f};
 
 /// Seconds a knocked pin (or the ball after its throw) lies still before it sleeps: the

@@ -205,7 +205,9 @@ void Adapter::receive(int type) {
     case MESSAGE::TOUCH_RESTORE: game.isNeedTouchRestore = true; break;
     case MESSAGE::SIGNIN: game.setSignin(true); break;
     case MESSAGE::SIGNOUT: game.storeSignedOut(); break;
-    case MESSAGE::ENEMY_MISSING: game.isComputer = true; break;
+    case MESSAGE::ENEMY_MISSING:
+      if (!_enemyMissingHandler || !_enemyMissingHandler()) game.isComputer = true;
+      break;
     case MESSAGE::SEND_MYINFO: send(MESSAGE::SEND_MYINFO, game.myMultiInfo()); break;
     case MESSAGE::ADMOB_REWARD_RECEIVE:
       if (game.isRewardContinue) {

@@ -83,6 +83,11 @@ class Adapter : public HostReceiver {
   void setMatch(AdapterMatch* match) { _match = match; }
   AdapterMatch* match() const { return _match; }
 
+  /// A running versus match may take ENEMY_MISSING itself (the handler returns true):
+  /// it plays the opponent's throws that already arrived before the computer takes
+  /// over. Without a handler the computer takes over at once.
+  void setEnemyMissingHandler(std::function<bool()> handler) { _enemyMissingHandler = std::move(handler); }
+
   /// Hands over the host's waiting calls (the main loop calls this once per frame).
   void pumpHost();
   /// Registers with the run's host again (after another host was installed).
@@ -97,4 +102,5 @@ class Adapter : public HostReceiver {
   HostManager _manager;
   AdapterMatch* _match = nullptr;
   std::function<void(const std::string&)> _sceneChanger;
+  std::function<bool()> _enemyMissingHandler;
 };

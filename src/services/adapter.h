@@ -28,6 +28,10 @@ class Adapter : public HostReceiver {
 
   /// The object's name, by which the host addresses it.
   static constexpr const char* NAME = "Adapter";
+  /// Received throw records and quick messages held at most: a match has far fewer
+  /// opponent balls, so a peer sending more is flooding and the rest is dropped.
+  static constexpr std::size_t MAX_QUEUED_RECORDS = 64;
+  static constexpr std::size_t MAX_QUEUED_MESSAGES = 64;
   /// Nations a computer opponent is presented with.
   static constexpr const char* COMPUTER_NATIONS[] = {"us", "au", "ca", "gb"};
 

@@ -31,6 +31,7 @@
 #include "sim/versus_options.h"
 #include "stage/map_tools.h"
 #include "versus/headless_versus_popups.h"
+#include "versus/multi_timer.h"
 #include "versus/versus_exchange.h"
 
 namespace {
@@ -51,6 +52,7 @@ struct VersusScene {
   PhysicsMatch physics;
   VersusExchange* exchange = nullptr;
   HeadlessVersusPopups* popups = nullptr;
+  MultiTimer* timer = nullptr;
 };
 
 /// Waits for the relay's match start; false (and `why`) when there will be none.
@@ -131,6 +133,11 @@ int runVersus(const std::vector<std::string>& args) {
   Engine engine;
   VersusScene versus;
   engine.scenes().registerScene(ConstantData::SCENE_GAME, [&](Scene& scene) {
+    // The turn timer ends a turn nobody throws in (a --throws list that ran out).
+    versus.timer = &scene.createObject("MultiTimer").addComponent<MultiTimer>([&versus] {
+      if (versus.physics.game != nullptr) versus.physics.game->skipRound();
+    });
+    physicsOptions.turnTimer = versus.timer;
     MapTools& mapTools = MapTools::createInScene(scene);
     physicsOptions.stageBuilder = &mapTools;
     versus.physics = buildPhysicsMatchScene(scene, physicsOptions);

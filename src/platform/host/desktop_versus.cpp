@@ -1,7 +1,6 @@
 #include "platform/host/desktop_versus.h"
 
 #include <cstdlib>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -67,10 +66,7 @@ std::optional<NetAddress> DesktopVersus::relayAddress(std::string& error) {
 
 void DesktopVersus::hostMatch(const Bytes& record) {
   std::string code = _hostCode;
-  if (code.empty()) {
-    std::random_device device;
-    code = RelayProtocol::makeCode((static_cast<std::uint64_t>(device()) << 32) | device());
-  }
+  if (code.empty()) code = RelayProtocol::makeCode();
   start(RelayProtocol::Intent::OPEN, code, record);
 }
 
@@ -101,7 +97,7 @@ void DesktopVersus::start(RelayProtocol::Intent intent, const std::string& code,
   RelayProtocol::Hello hello;
   hello.intent = intent;
   hello.code = code;
-  hello.name = playerName().substr(0, RelayProtocol::MAX_NAME_BYTES);
+  hello.name = RelayProtocol::cutToCharacters(playerName(), RelayProtocol::MAX_NAME_BYTES);
   for (std::size_t i = 0; i < hello.record.size() && i < record.size(); ++i) hello.record[i] = record[i];
   _link = std::make_unique<RelayClient>(*relay, std::move(hello));
 }

@@ -5,6 +5,16 @@
 namespace {
 /// The code a game gives when it closes the link by leaving.
 constexpr std::uint32_t kGoodbye = 1;
+
+/// The opponent's name as the relay sent it, cut to the name limit on a character
+/// boundary and without control characters.
+std::string displayName(const std::string& text) {
+  std::string name = RelayProtocol::cutToCharacters(text, RelayProtocol::MAX_NAME_BYTES);
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return name;
+}
 }  // namespace
 
 RelayClient::RelayClient(const NetAddress& relay, RelayProtocol::Hello hello) : _hello(std::move(hello)) {
@@ -27,6 +37,7 @@ void RelayClient::pump(HostReceiver& receiver, int timeoutMs) {
   if (_state == State::FAILED) reportFailure(receiver);  // also a failure from before any traffic
   if (!_net) return;
   for (const NetEvent& event : _net->service(timeoutMs)) {
+    if (event.peer != _relay) continue;  // only the relay we called speaks to us
     switch (event.type) {
       case NetEvent::Type::CONNECTED:
         _connected = true;
@@ -66,16 +77,25 @@ void RelayClient::onReceived(HostReceiver& receiver, const RelayProtocol::Bytes&
       receiver.receiveString(std::to_string(MY_NAME) + "|" + _hello.name);
       receiver.gamestart(body);
       break;
-    case Kind::ENEMY_NAME: receiver.receiveString(std::to_string(ENEMY_NAME) + "|" + body); break;
+    case Kind::ENEMY_NAME:
+      if (_state == State::PLAYING) receiver.receiveString(std::to_string(ENEMY_NAME) + "|" + displayName(body));
+      break;
     case Kind::PEER_DATA: {
+      // The relay checks payloads too, but a relay is someone else's machine: only a
+      // well-formed payload during the match reaches the game.
+      if (_state != State::PLAYING) break;
+      if (!RelayProtocol::isValidPayload(message->body)) {
+        Log::warning("relay: dropped a malformed payload of " + std::to_string(message->body.size()) + " bytes");
+        break;
+      }
       // The host's byte-array text: the payload's kind, then each data byte.
-      if (message->body.empty()) break;
       std::string text = std::to_string(message->body[0]);
       for (std::size_t i = 1; i < message->body.size(); ++i) text += "|" + std::to_string(message->body[i]);
       receiver.receiveByteArray(text);
       break;
     }
     case Kind::PING:
+      if (_state != State::PLAYING) break;
       if (const auto figure = RelayProtocol::decodePing(message->body)) {
         receiver.receiveInt(std::to_string(PING) + "|" + std::to_string(*figure));
       }

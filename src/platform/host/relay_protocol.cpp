@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace RelayProtocol {
 
@@ -44,13 +45,14 @@ bool isValidCode(const std::string& code) {
   return std::all_of(code.begin(), code.end(), [](char c) { return std::strchr(kCodeAlphabet, c) != nullptr && c != '\0'; });
 }
 
-std::string makeCode(std::uint64_t randomValue, std::size_t length) {
-  constexpr std::size_t alphabet = sizeof(kCodeAlphabet) - 1;
+std::string makeCode(std::size_t length) {
+  // random_device reads the system's random source: a code must not follow from the
+  // time or from an earlier code.
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof(kCodeAlphabet) - 2);
   std::string code;
   for (std::size_t i = 0; i < std::clamp(length, MIN_CODE_LENGTH, MAX_CODE_LENGTH); ++i) {
-    code.push_back(kCodeAlphabet[randomValue % alphabet]);
-    randomValue /= alphabet;
-    if (randomValue == 0) randomValue = 0x9E3779B97F4A7C15ULL >> i;  // keep drawing past a short number
+    code.push_back(kCodeAlphabet[pick(source)]);
   }
   return code;
 }
@@ -127,7 +129,7 @@ Bytes encodeRefused(const Refused& refused) {
 
 std::optional<Refused> decodeRefused(std::span<const std::uint8_t> body) {
   if (body.empty() || body[0] < static_cast<std::uint8_t>(Refusal::BAD_HELLO) ||
-      body[0] > static_cast<std::uint8_t>(Refusal::RELAY_FULL)) {
+      body[0] > static_cast<std::uint8_t>(Refusal::TOO_MANY_TRIES)) {
     return std::nullopt;
   }
   Refused refused;
@@ -176,6 +178,14 @@ std::string gamestartText(bool opened, std::span<const std::uint8_t> mine, std::
   return std::string(opened ? "1" : "0") + "|" + join(mine) + "|" + join(theirs);
 }
 
+std::string cutToCharacters(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  // Step back over continuation bytes (10xxxxxx) to the start of the cut character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 std::string describe(Refusal reason) {
   switch (reason) {
     case Refusal::BAD_HELLO: return "the relay did not understand this game";
@@ -184,6 +194,7 @@ std::string describe(Refusal reason) {
     case Refusal::ROOM_FULL: return "that match is already full";
     case Refusal::CODE_IN_USE: return "that code is already taken";
     case Refusal::RELAY_FULL: return "the relay has no room for another match";
+    case Refusal::TOO_MANY_TRIES: return "too many wrong codes from this address; try again in a minute";
   }
   return "refused";
 }

@@ -39,6 +39,9 @@ constexpr std::uint16_t DEFAULT_PORT = 7311;
 /// Invitation codes: 4..12 characters of A-Z and 2-9 (no 0/O or 1/I to misread).
 constexpr std::size_t MIN_CODE_LENGTH = 4;
 constexpr std::size_t MAX_CODE_LENGTH = 12;
+/// A code the game makes: 8 characters of 32 are 40 random bits, so that with a relay
+/// full of rooms and its limit on wrong codes a stranger cannot find a room by trying.
+constexpr std::size_t MADE_CODE_LENGTH = 8;
 constexpr std::size_t MAX_NAME_BYTES = 32;
 constexpr std::size_t PLAYER_RECORD_SIZE = 12;
 
@@ -78,6 +81,7 @@ enum class Refusal : std::uint8_t {
   ROOM_FULL = 4,
   CODE_IN_USE = 5,
   RELAY_FULL = 6,
+  TOO_MANY_TRIES = 7,  ///< this address gave too many unknown codes lately
 };
 
 struct Hello {
@@ -104,8 +108,9 @@ std::optional<Message> split(std::span<const std::uint8_t> bytes);
 
 /// Whether `code` is a well-formed invitation code.
 bool isValidCode(const std::string& code);
-/// A fresh invitation code of `length` characters from `randomValue` (any generator).
-std::string makeCode(std::uint64_t randomValue, std::size_t length = 6);
+/// A fresh invitation code of `length` characters (clamped to 4..12), each drawn from the
+/// system's random source.
+std::string makeCode(std::size_t length = MADE_CODE_LENGTH);
 /// Whether `payload` is a versus payload the relay passes on: a known kind with its
 /// exact size (a throw record of 52 + 8 x N bytes, N <= MAX_THROW_POINTS).
 bool isValidPayload(std::span<const std::uint8_t> payload);
@@ -129,6 +134,10 @@ Bytes encodeEnemyMissing();
 /// The match-start text "s|m|e": s 1 for the side that opened, m this side's record
 /// and e the opponent's, each as decimal bytes joined by ",".
 std::string gamestartText(bool opened, std::span<const std::uint8_t> mine, std::span<const std::uint8_t> theirs);
+
+/// The longest start of `text` of at most `limit` bytes that ends on a UTF-8 character
+/// boundary (a name cut to fit is never left with half a character).
+std::string cutToCharacters(const std::string& text, std::size_t limit);
 
 /// A human-readable reason for a refusal.
 std::string describe(Refusal reason);

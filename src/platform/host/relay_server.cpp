@@ -60,6 +60,7 @@ void RelayServer::step(int timeoutMs) {
     _lastPing = now;
     sendPings();
     dropLateHellos();
+    std::erase_if(_wrongCodes, [now](const auto& entry) { return now - entry.second.since >= std::chrono::minutes(1); });
   }
   _net->flush();
 }
@@ -167,6 +168,21 @@ void RelayServer::refuse(Player& player, Refusal reason) {
   player.tokens = 0.0;
 }
 
+bool RelayServer::isGuessing(const Player& player, bool wrongNow) {
+  const std::string address = _net->remoteAddress(player.peer);
+  const auto now = Clock::now();
+  auto found = _wrongCodes.find(address);
+  if (found != _wrongCodes.end() && now - found->second.since >= std::chrono::minutes(1)) {
+    _wrongCodes.erase(found);
+    found = _wrongCodes.end();
+  }
+  if (wrongNow) {
+    if (found == _wrongCodes.end()) found = _wrongCodes.emplace(address, WrongCodes{0, now}).first;
+    ++found->second.count;
+  }
+  return found != _wrongCodes.end() && found->second.count >= _def.wrongCodesPerMinute;
+}
+
 void RelayServer::onHello(Player& player, std::span<const std::uint8_t> body) {
   const auto hello = decodeHello(body);
   if (!hello) {
@@ -191,8 +207,14 @@ void RelayServer::onHello(Player& player, std::span<const std::uint8_t> body) {
     player.code = hello->code;
     openRoom(player);
   } else {
-    if (room == _rooms.end()) return refuse(player, Refusal::UNKNOWN_CODE);
-    if (room->second.joiner != NO_NET_PEER) return refuse(player, Refusal::ROOM_FULL);
+    if (isGuessing(player, false)) return refuse(player, Refusal::TOO_MANY_TRIES);
+    if (room == _rooms.end()) {
+      isGuessing(player, true);
+      return refuse(player, Refusal::UNKNOWN_CODE);
+    }
+    // A started room keeps its two players: whoever comes after the joiner left would
+    // step into a match that is not theirs.
+    if (room->second.started || room->second.joiner != NO_NET_PEER) return refuse(player, Refusal::ROOM_FULL);
     player.code = hello->code;
     joinRoom(player, room->second);
   }
@@ -230,7 +252,9 @@ void RelayServer::relayData(Player& player, std::span<const std::uint8_t> payloa
     return;
   }
   const NetPeerId other = otherSide(room->second, player.peer);
-  if (other != NO_NET_PEER) send(other, encodePeerData(payload));
+  if (other == NO_NET_PEER) return;
+  send(other, encodePeerData(payload));
+  ++_relayed;
 }
 
 void RelayServer::leaveRoom(Player& player, const char* how) {

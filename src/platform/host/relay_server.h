@@ -35,6 +35,9 @@ class RelayServer {
     double burst = 60.0;
     /// Messages over the rate a player may send before the relay drops the link.
     int floodLimit = 200;
+    /// Unknown codes one address may give per minute before its joins are refused for
+    /// the rest of that minute (codes are found by being told, never by trying).
+    int wrongCodesPerMinute = 10;
     /// One JSON object per log line instead of text.
     bool jsonLog = false;
     /// Where log lines go (one per call, without a line break); empty: stdout.
@@ -51,6 +54,8 @@ class RelayServer {
   std::uint16_t port() const { return _net->port(); }
   std::size_t roomCount() const { return _rooms.size(); }
   std::size_t playerCount() const { return _players.size(); }
+  /// Payloads passed from one player to the other since the start.
+  std::uint64_t relayedCount() const { return _relayed; }
 
  private:
   struct Player {
@@ -65,6 +70,10 @@ class RelayServer {
     int overRate = 0;
     int droppedSinceLog = 0;
     Clock::time_point lastDropLog;
+  };
+  struct WrongCodes {
+    int count = 0;
+    Clock::time_point since;
   };
   struct Room {
     std::string code;
@@ -83,6 +92,8 @@ class RelayServer {
   void relayData(Player& player, std::span<const std::uint8_t> payload);
   void leaveRoom(Player& player, const char* how);
   void refuse(Player& player, RelayProtocol::Refusal reason);
+  /// Counts an unknown code from `player`'s address; true while the address is over its limit.
+  bool isGuessing(const Player& player, bool wrongNow);
   bool takeToken(Player& player);
   void noteDropped(Player& player, const char* why);
   void sendPings();
@@ -95,5 +106,7 @@ class RelayServer {
   std::unique_ptr<NetHost> _net;
   std::unordered_map<NetPeerId, Player> _players;
   std::map<std::string, Room> _rooms;
+  std::unordered_map<std::string, WrongCodes> _wrongCodes;  ///< by address
   Clock::time_point _lastPing;
+  std::uint64_t _relayed = 0;
 };

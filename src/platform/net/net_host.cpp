@@ -173,4 +173,12 @@ void NetHost::setTimeout(NetPeerId id, std::uint32_t minimumMs, std::uint32_t ma
   if (void* peer = find(id)) enet_peer_timeout(asPeer(peer), ENET_PEER_TIMEOUT_LIMIT, minimumMs, maximumMs);
 }
 
+std::string NetHost::remoteAddress(NetPeerId id) const {
+  const void* peer = find(id);
+  if (peer == nullptr) return "";
+  char text[64] = {};
+  if (enet_address_get_host_ip(&static_cast<const ENetPeer*>(peer)->address, text, sizeof text) != 0) return "";
+  return text;
+}
+
 std::uint16_t NetHost::port() const { return _impl->host->address.port; }

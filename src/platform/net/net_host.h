@@ -58,6 +58,8 @@ class NetHost {
   /// How long a silent peer is kept: dropped after between `minimumMs` and `maximumMs`
   /// without acknowledgement (ENet pings idle links twice a second).
   void setTimeout(NetPeerId peer, std::uint32_t minimumMs, std::uint32_t maximumMs);
+  /// The other end's IP address as text ("" for an unknown peer).
+  std::string remoteAddress(NetPeerId peer) const;
   /// The port the socket is bound to.
   std::uint16_t port() const;
   /// Peers connected or connecting now.

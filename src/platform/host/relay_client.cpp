@@ -62,10 +62,12 @@ void RelayClient::onReceived(HostReceiver& receiver, const RelayProtocol::Bytes&
   const std::string body(reinterpret_cast<const char*>(message->body.data()), message->body.size());
   switch (message->kind) {
     case Kind::WAITING:
+      if (_state != State::CONNECTING) break;  // only an answer to our hello
       _state = State::WAITING;
       receiver.receiveString(std::to_string(TOAST) + "|WAIT_RESPONSE");
       break;
     case Kind::REFUSED: {
+      if (_state != State::CONNECTING) break;  // a hello is refused, never a running match
       const auto refused = RelayProtocol::decodeRefused(message->body);
       fail(receiver, refused ? RelayProtocol::describe(refused->reason) : "the relay refused the match");
       break;

@@ -25,6 +25,7 @@
 #include "profile/player_info.h"
 #include "sim/held_log.h"
 #include "sim/match_options.h"
+#include "sim/match_report.h"
 #include "sim/sim_command.h"
 #include "stage/map_tools.h"
 
@@ -34,19 +35,6 @@ using GameModeType = GameManager::GameModeType;
 
 /// A match that runs longer than this in game time is stuck; the run stops there.
 constexpr double kLongestMatchSeconds = 24 * 3600.0;
-
-struct SideReport {
-  int player = 0;
-  std::vector<std::string> names;
-};
-
-std::vector<int> sidesOf(GameModeType mode) {
-  switch (mode) {
-    case GameModeType::OFFLINE: return {ConstantData::PLAYER_1, ConstantData::PLAYER_2};
-    case GameModeType::MULTI: return {ConstantData::PLAYER_1, ConstantData::PLAYER_MULTI};
-    default: return {ConstantData::PLAYER_1};
-  }
-}
 
 void prepareRun(const MatchOptions& options) {
   Random::global().seed(options.seed);
@@ -58,14 +46,6 @@ void prepareRun(const MatchOptions& options) {
   manager.isComputer = true;  // a headless versus match is played against the computer
   manager.multiBGInfo = Random::global().range(0, Game::OFFLINE_LAYOUTS);
   PlayerInfo::Instance().level = options.stage;
-}
-
-nlohmann::ordered_json recordsJson(const ScoreList& scores) {
-  nlohmann::ordered_json records = nlohmann::ordered_json::array();
-  for (const Score& s : scores) {
-    records.push_back({{"frame", s.frame}, {"round", s.round}, {"pinCount", s.pinCount}, {"bonusScore", s.bonusScore}});
-  }
-  return records;
 }
 
 std::string ballMark(const ScoreList& scores, std::size_t i) {
@@ -175,16 +155,9 @@ int runMatch(const std::vector<std::string>& args) {
   engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);
   HeadlessPopups& popups = usePhysics ? *physics.popups : *match.popups;
 
-  std::vector<SideReport> sides;
-  for (int player : sidesOf(options.mode)) sides.push_back(SideReport{player, {}});
   Game& game = usePhysics ? *physics.game : *match.game;
-  game.ballCounted.add([&](int player) {
-    const bool named = !(GameManager::Instance().gameMode == GameModeType::STAGE && GameManager::Instance().isBonusStage);
-    const std::string name(named ? splitTypeName(game.lastSplitState()) : splitTypeName(SPLIT_TYPE::NONE));
-    for (SideReport& side : sides) {
-      if (side.player == player) side.names.push_back(name);
-    }
-  });
+  std::vector<SideReport> sides = sideReports(options.mode);
+  recordBallNames(game, sides);
 
   bool ended = false;
   bool leftTheMatch = false;
@@ -227,26 +200,7 @@ int runMatch(const std::vector<std::string>& args) {
     printBoard(game, sides, popups, ended);
     return progressSavedStatus(heldLog);
   }
-  nlohmann::ordered_json out;
-  out["mode"] = matchModeName(options.mode);
-  out["defaultMaxFrame"] = game.defaultMaxFrame;
-  out["currentMaxFrame"] = game.currentMaxFrame;
-  nlohmann::ordered_json players = nlohmann::ordered_json::array();
-  for (const SideReport& side : sides) {
-    const ScoreList& scores = side.player == ConstantData::PLAYER_1 ? game.myScore() : game.enemyScore();
-    players.push_back({{"player", side.player},
-                       {"records", recordsJson(scores)},
-                       {"names", side.names},
-                       {"total", game.getTotalScore(side.player)},
-                       {"strikeCount", game.getStrikeCount(side.player)},
-                       {"perfect", game.isPerfectGame(side.player)}});
-  }
-  out["players"] = players;
-  out["isWin"] = GameManager::Instance().isWin;
-  out["ended"] = ended;
-  out["endPopup"] = popups.endPopup();
-  out["simulatedSeconds"] = Time::time();
-  out["wallMs"] = wallMs;
+  const nlohmann::ordered_json out = matchJson(game, sides, options.mode, ended, popups.endPopup(), wallMs);
   std::cout << out.dump() << "\n";
   return progressSavedStatus(heldLog);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "content/ui/shape_kit.h"
 #include "content/ui/stroker.h"
@@ -48,8 +49,8 @@ TEST(ScanlineRasterizer, AreasOfShapesMatchGeometry) {
       {"right triangle", ShapeKit::polygon({{4, 4}, {36, 4}, {4, 28}}), 0.5 * 32 * 24, 1e-3},
       {"thin sliver", ShapeKit::polygon({{2, 30}, {60, 31}, {2, 30.5f}}), 0.5 * 58 * 0.5, 1e-3},
       {"steep diamond", ShapeKit::polygon({{30, 2}, {33, 32}, {30, 62}, {27, 32}}), 6.0 * 60 * 0.5, 1e-3},
-      {"circle r 20", Path().addCircle({32, 32}, 20), M_PI * 400, 1.0},
-      {"rounded rect", Path().addRoundedRect({8, 8}, {40, 30}, 6), 40 * 30 - (4 - M_PI) * 36, 0.3},
+      {"circle r 20", Path().addCircle({32, 32}, 20), std::numbers::pi * 400, 1.0},
+      {"rounded rect", Path().addRoundedRect({8, 8}, {40, 30}, 6), 40 * 30 - (4 - std::numbers::pi) * 36, 0.3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,12 +98,12 @@ TEST(ScanlineRasterizer, StrokedLineCoversLengthTimesWidth) {
   EXPECT_NEAR(butt.area(), 40.0 * 6.0, 1e-3);
   const CoverageMask round =
       ScanlineRasterizer::rasterize(Stroker::outline(line, 6.0f, LineCap::Round, 0.01f), FillRule::NonZero, CANVAS);
-  EXPECT_NEAR(round.area(), 40.0 * 6.0 + M_PI * 9.0, 0.3);
+  EXPECT_NEAR(round.area(), 40.0 * 6.0 + std::numbers::pi * 9.0, 0.3);
   // A closed square outline: its ring, corners rounded.
   const std::vector<Polyline> square = Path().addRect({10, 10}, {30, 30}).flatten(0.01f);
   const CoverageMask ring =
       ScanlineRasterizer::rasterize(Stroker::outline(square, 4.0f, LineCap::Butt, 0.05f), FillRule::NonZero, CANVAS);
-  EXPECT_NEAR(ring.area(), 34.0 * 34.0 - 26.0 * 26.0 - (4.0 - M_PI) * 4.0, 0.5);
+  EXPECT_NEAR(ring.area(), 34.0 * 34.0 - 26.0 * 26.0 - (4.0 - std::numbers::pi) * 4.0, 0.5);
 }
 
 TEST(CoverageMask, BlurSpreadsTheEdgeButKeepsTheArea) {

@@ -42,7 +42,8 @@ Paint vertical(float top, float bottom, const std::vector<ColorStop>& stops) {
 }
 
 void drawBackWall(VectorCanvas& canvas) {
-  canvas.fill(Path().addRect({0, 0}, {WIDTH, HEIGHT}),
+  // Down to the decks only: the floor covers the rest.
+  canvas.fill(Path().addRect({0, 0}, {WIDTH, DECK_Y + 2}),
               vertical(0, DECK_Y, {{0.0f, rgb(10, 12, 46)}, {0.6f, rgb(30, 24, 92)}, {1.0f, rgb(56, 32, 120)}}));
   // The warm wash of the pin-deck lights on the wall behind the hood.
   canvas.fill(Path().addEllipse({360, 380}, 460, 190),
@@ -185,15 +186,13 @@ void drawLane(VectorCanvas& canvas, int k) {
   canvas.fill(bed, vertical(DECK_Y, HEIGHT, {{0.0f, shade(250, 214, 178)},
                                              {0.25f, shade(214, 150, 112)},
                                              {1.0f, shade(150, 84, 76)}}));
-  canvas.save();
-  canvas.clip(bed);
+  // Everything on the bed lies between its edges, so none of it needs a clip.
   drawLaneMarks(canvas, c, brightness);
   // The deck's light mirrored in the oiled lane: a long bright streak down the middle.
   canvas.fill(floorStrip(c - half * 0.55f, c + half * 0.55f),
               vertical(DECK_Y, 1000, {{0.0f, rgb(255, 246, 236, 0.6f * brightness)}, {1.0f, rgb(255, 230, 230, 0.0f)}}));
   canvas.fill(floorStrip(c - half * 0.12f, c + half * 0.12f),
               vertical(DECK_Y, 760, {{0.0f, rgb(255, 255, 255, 0.5f * brightness)}, {1.0f, rgb(255, 255, 255, 0.0f)}}));
-  canvas.restore();
 }
 
 void drawFloor(VectorCanvas& canvas) {
@@ -232,7 +231,7 @@ void drawAtmosphere(VectorCanvas& canvas) {
               vertical(DECK_Y - 10, DECK_Y + 210, {{0.0f, rgb(120, 80, 200, 0.35f)}, {1.0f, rgb(120, 80, 200, 0.0f)}}));
   // The lower half calms into the theme's violet, where menus put their buttons.
   const glm::vec4 bottom = UiTheme::BACKDROP_BOTTOM;
-  canvas.fill(screen, vertical(640, HEIGHT, {{0.0f, glm::vec4(glm::vec3(bottom), 0.0f)},
+  canvas.fill(Path().addRect({0, 640}, {WIDTH, HEIGHT - 640}), vertical(640, HEIGHT, {{0.0f, glm::vec4(glm::vec3(bottom), 0.0f)},
                                              {0.55f, glm::vec4(glm::vec3(bottom), 0.55f)},
                                              {1.0f, glm::vec4(glm::vec3(bottom), 0.88f)}}));
   canvas.fill(screen, Paint::radial({360, 560}, 620, 900, {{0.0f, rgb(6, 4, 28, 0.0f)},

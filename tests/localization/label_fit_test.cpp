@@ -54,6 +54,12 @@ void checkTree(Transform& node, std::vector<Overflow>& out) {
   for (Transform* child : node.children()) checkTree(*child, out);
 }
 
+// Hidden labels (a lock's blink, a badge) must fit too once they are shown.
+void showAll(Transform& node) {
+  node.gameObject().setActive(true);
+  for (Transform* child : node.children()) showAll(*child);
+}
+
 // Builds the template on a canvas of the reference size, as a screen would show it.
 std::vector<Overflow> overflowsOf(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -70,6 +76,7 @@ std::vector<Overflow> overflowsOf(const std::filesystem::path& file) {
   Canvas& canvas = root.addComponent<Canvas>();
   canvas.setScreenSize(720, 1280);
   UiBuilder::build(ui->root, scene, &root.transform());
+  showAll(root.transform());
   canvas.layout();
   checkTree(root.transform(), out);
   return out;
@@ -95,7 +102,7 @@ TEST_F(LabelFit, TheCheckFindsALabelTooBigForItsButton) {
   ASSERT_EQ(found.size(), static_cast<std::size_t>(XmlLocalization::LANGUAGE_COUNT));
   for (const Overflow& overflow : found) {
     EXPECT_EQ(overflow.element, "LabelFitPopup/panel/cramped/label");
-    EXPECT_EQ(overflow.id, "909");
+    EXPECT_EQ(overflow.id, "903");
   }
 }
 

@@ -118,5 +118,29 @@ expect_usage_error "versus --relay $relay --host ABCD23 --join ABCD23"
 expect_usage_error "versus --relay nowhere --host ABCD23"
 expect_usage_error "versus --relay $relay --host 'a b'"
 expect_usage_error "versus --relay $relay --host ABCD23 --stake 99999999999"
+# The relay's own command line.
+SIM="$RELAY" expect_usage_error "--port 70000"
+SIM="$RELAY" expect_usage_error "--max-rooms 0"
+SIM="$RELAY" expect_usage_error "--max-rooms 5000"
+SIM="$RELAY" expect_usage_error "--port"
+SIM="$RELAY" expect_usage_error "--rooms 4"
+"$RELAY" --help | grep -q "usage: bowling-relay" || fail "bowling-relay --help"
+"$RELAY" --port "$port" >/dev/null 2>"$work/err.txt"
+[ "$?" = "1" ] || fail "a second relay on a taken port"
+grep -q "cannot listen on port $port" "$work/err.txt" || fail "the taken port's line"
+# A relay logging JSON: every line one object.
+"$RELAY" --port 0 --json-log >"$work/json.log" 2>&1 &
+json_pid=$!
+for _ in $(seq 50); do grep -q '"listening"' "$work/json.log" && break; sleep 0.1; done
+json_port="$(python3 -c "import json,sys; print(json.loads(open(sys.argv[1]).readline())['port'])" "$work/json.log")"
+"$SIM" versus --relay "127.0.0.1:$json_port" --join NXSUCH --json >/dev/null 2>&1
+sleep 0.2
+kill "$json_pid"
+wait "$json_pid" 2>/dev/null
+python3 -c "
+import json, sys
+lines = [json.loads(line) for line in open(sys.argv[1])]
+assert any(l.get('event') == 'refused' and 'no match waits' in l.get('detail', '') for l in lines), lines
+" "$work/json.log" || fail "the JSON log"
 kill -0 "$relay_pid" || fail "the relay died"
 finish sim_versus_cli

@@ -123,7 +123,18 @@ struct ScrollScene {
   int objects() { return engine.activeScene().objectCount(); }
 };
 
-void report(benchmark::State& state, ScrollScene& scene, int objectsBefore, long long allocations) {
+/// Runs one frame an iteration: `before` sets up the frame's input (untimed by the
+/// allocation count), `frame` runs it; then reports the counters every variant shares.
+template <typename Before, typename Frame>
+void measureFrames(benchmark::State& state, ScrollScene& scene, Before before, Frame frame) {
+  const int objectsBefore = scene.objects();
+  long long allocations = 0;
+  for (auto _ : state) {
+    before();
+    const long long start = gAllocations.load();
+    frame();
+    allocations += gAllocations.load() - start;
+  }
   const double frames = static_cast<double>(state.iterations());
   state.counters["objects_created"] = static_cast<double>(scene.objects() - objectsBefore);
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
@@ -133,33 +144,20 @@ void report(benchmark::State& state, ScrollScene& scene, int objectsBefore, long
 
 void BM_ScrollDragFrame(benchmark::State& state) {
   ScrollScene scene;
-  const int before = scene.objects();
-  long long allocations = 0;
-  for (auto _ : state) {
-    scene.queueDrag();
-    const long long start = gAllocations.load();
-    scene.runFrame();
-    allocations += gAllocations.load() - start;
-  }
-  report(state, scene, before, allocations);
+  measureFrames(state, scene, [&] { scene.queueDrag(); }, [&] { scene.runFrame(); });
 }
 
 void BM_ScrollFlingFrame(benchmark::State& state) {
   ScrollScene scene;
-  const int before = scene.objects();
-  long long allocations = 0;
-  for (auto _ : state) {
+  ScrollController& list = *scene.list;
+  const auto throwAgain = [&] {
     // Thrown again whenever it slows down or stops at an end.
-    if (std::abs(scene.list->_deltaValue) < 5.0f && !scene.list->_isSpringBackZero && !scene.list->_isSpringBackMax) {
-      if (scene.list->_index >= scene.list->_maxIndex) scene.direction = -1.0f;
-      if (scene.list->_index <= 0) scene.direction = 1.0f;
-      scene.list->_deltaValue = scene.direction * 120.0f;
-    }
-    const long long start = gAllocations.load();
-    scene.runFrame();
-    allocations += gAllocations.load() - start;
-  }
-  report(state, scene, before, allocations);
+    if (std::abs(list._deltaValue) >= 5.0f || list._isSpringBackZero || list._isSpringBackMax) return;
+    if (list._index >= list._maxIndex) scene.direction = -1.0f;
+    if (list._index <= 0) scene.direction = 1.0f;
+    list._deltaValue = scene.direction * 120.0f;
+  };
+  measureFrames(state, scene, throwAgain, [&] { scene.runFrame(); });
 }
 
 void BM_ScrollPaintedFrame(benchmark::State& state) {
@@ -167,20 +165,15 @@ void BM_ScrollPaintedFrame(benchmark::State& state) {
   UiDrawList drawList;
   UiAtlas atlas;
   double quads = 0.0;
-  const int before = scene.objects();
-  long long allocations = 0;
-  for (auto _ : state) {
-    scene.queueDrag();
-    const long long start = gAllocations.load();
+  const auto paintedFrame = [&] {
     scene.runFrame();
     drawList.clear();
     atlas.beginFrame();
     scene.canvas->layout();
     scene.canvas->paint(drawList, &atlas, 720.0f, 1280.0f);
-    allocations += gAllocations.load() - start;
     quads += static_cast<double>(drawList.indices.size() / 6);
-  }
-  report(state, scene, before, allocations);
+  };
+  measureFrames(state, scene, [&] { scene.queueDrag(); }, paintedFrame);
   state.counters["draw_commands"] = static_cast<double>(drawList.commands.size());
   state.counters["quads_per_frame"] = quads / static_cast<double>(state.iterations());
 }

@@ -244,6 +244,25 @@ TEST(ScrollController, APressStopsAFlingAndHidingTheListStopsIt) {
   EXPECT_FLOAT_EQ(ui.list->_deltaValue, 0.0f);
 }
 
+TEST(ScrollController, AListHiddenWhileAFingerIsDownIsFreeWhenShownAgain) {
+  ScrollListFixture ui;
+  placeList(ui, Start::TOP);
+  ui.drag(ui.middle(), -150.0f, 1);  // pulled past the start: springing back
+  ASSERT_LT(ui.y(), 0.0f);
+  // A finger goes down on the bar above the list (any press holds the list), the list is
+  // hidden, and the finger lifts while it is hidden.
+  const Vector2 bar = Vector2(360.0f, 1240.0f) * ui.scale();
+  ui.input.queueTouch(TouchPhase::Began, bar.x, bar.y);
+  ui.frames(1);
+  ASSERT_LT(ui.y(), 0.0f);
+  ui.viewport->setActive(false);
+  ui.input.queueTouch(TouchPhase::Ended, bar.x, bar.y);
+  ui.frames(1);
+  ui.viewport->setActive(true);
+  ui.frames(30);
+  EXPECT_FLOAT_EQ(ui.y(), 0.0f) << "the spring brought it back without another touch";
+}
+
 // ---- Window sizes ----
 
 struct WindowCase {
@@ -257,7 +276,7 @@ class ScrollWindow : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(ScrollWindow, TheListFollowsTheFingerAndCoversTheViewport) {
   const WindowCase& c = GetParam();
-  ScrollListFixture ui({}, c.screen);
+  ScrollListFixture ui(ScrollListLayout{}, c.screen);
   ScrollController& list = *ui.list;
   list.setScroll(1000, 5);
   ui.frames(1);

@@ -34,16 +34,22 @@ struct ScrollListFixture {
   GameObject* viewport = nullptr;
   ScrollController* list = nullptr;
 
-  explicit ScrollListFixture(const ScrollListLayout& layout = {}, Vector2 screen = {720, 1280}) {
+  /// A canvas alone: the test lays out its own list and sets `viewport` and `list`.
+  struct BareCanvas {};
+  explicit ScrollListFixture(BareCanvas, Vector2 screen = {720, 1280}) {
     PlayerInfo::Instance().resetToFresh();
     input.setScreenSize(screen.x, screen.y);
-    Scene& scene = engine.activeScene();
-    canvasObject = &scene.createObject("Canvas");
+    canvasObject = &engine.activeScene().createObject("Canvas");
     canvasObject->addComponent<RectTransform>();
     canvasObject->addComponent<CanvasScaler>();
     canvas = &canvasObject->addComponent<Canvas>();
     canvas->setScreenSize(screen.x, screen.y);
-    viewport = &UiBuilder::element(scene, &canvasObject->transform(), "viewport");
+  }
+
+  /// The list built in code inside a viewport that leaves the bars free.
+  explicit ScrollListFixture(const ScrollListLayout& layout = {}, Vector2 screen = {720, 1280})
+      : ScrollListFixture(BareCanvas{}, screen) {
+    viewport = &UiBuilder::element(engine.activeScene(), &canvasObject->transform(), "viewport");
     RectTransform* rect = viewport->getComponent<RectTransform>();
     rect->fillParent();
     rect->setOffsetMin({0, BOTTOM_BAR});

@@ -89,8 +89,11 @@ class ScrollController : public Component, public PointerTarget {
   float contentY() const;
 
   void update() override;
-  /// A hidden list stops.
-  void onDisable() override { _deltaValue = 0.0f; }
+  /// A hidden list stops; a finger lifted while it was hidden no longer holds it.
+  void onDisable() override {
+    _deltaValue = 0.0f;
+    _isDrag = false;
+  }
 
   bool takesDrag() const override { return true; }
   void onPointerDown(const PointerEvent&) override;

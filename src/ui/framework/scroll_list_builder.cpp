@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "ui/framework/button_index_manager.h"
-#include "ui/framework/button_manager.h"
 #include "ui/framework/scroll_controller.h"
 
 namespace {
@@ -45,8 +43,8 @@ Vector2 buttonPosition(int i, const ScrollListLayout& layout) {
   return {layout.buttonsPerRow > 1 ? x : 0.0f, y};
 }
 
-ButtonManager& stageButton(GameObject& row, int i, RectTransform* guideLine, const ScrollListLayout& layout) {
-  GameObject& object = UiBuilder::element(row.scene(), &row.transform(), layout.buttonName);
+void stageButton(GameObject& row, int i, const ScrollListLayout& layout) {
+  GameObject& object = UiBuilder::element(row.scene(), &row.transform(), layout.names.button);
   object.getComponent<RectTransform>()->place({0.5f, 0.5f}, buttonPosition(i, layout), layout.buttonSize);
   object.addComponent<Image>();
   object.addComponent<Button>();
@@ -55,13 +53,12 @@ ButtonManager& stageButton(GameObject& row, int i, RectTransform* guideLine, con
   Text& text = label.addComponent<Text>();
   text.fontSize = layout.buttonSize.y * 0.36f;
   text.raycastTarget = false;
-  return ButtonManager::attach(object, guideLine);
 }
 
 }  // namespace
 
 ButtonIndexManager& ScrollListBuilder::buildRow(Transform& content, const ScrollListLayout& layout) {
-  GameObject& row = UiBuilder::element(content.gameObject().scene(), &content, layout.rowName);
+  GameObject& row = UiBuilder::element(content.gameObject().scene(), &content, layout.names.row);
   const int rowsBefore = content.childCount() - 1;
   const float y = (layout.reverse ? 1.0f : -1.0f) * layout.rowHeight * static_cast<float>(rowsBefore);
   spanAcross(*row.getComponent<RectTransform>(), layout.reverse, y, layout.rowHeight);
@@ -70,15 +67,13 @@ ButtonIndexManager& ScrollListBuilder::buildRow(Transform& content, const Scroll
   // row's first, which stand on the same side; the row flips that side when mirrored.
   const Vector2 first = buttonPosition(0, layout), last = buttonPosition(layout.buttonsPerRow - 1, layout);
   const float toPrevious = (layout.reverse ? -0.5f : 0.5f) * layout.rowHeight;
-  RectTransform& joining = segment(row, "guideLine", {-std::abs(first.x), (first.y + last.y) * 0.5f + toPrevious}, layout);
-  // Segments first, so the buttons draw over them.
-  std::vector<RectTransform*> segments(static_cast<std::size_t>(layout.buttonsPerRow), nullptr);
+  segment(row, layout.names.joining, {-std::abs(first.x), (first.y + last.y) * 0.5f + toPrevious}, layout);
+  // Segments first, so the buttons draw over them; the first button has none.
   for (int i = 1; i < layout.buttonsPerRow; ++i) {
-    const Vector2 midpoint = (buttonPosition(i - 1, layout) + buttonPosition(i, layout)) * 0.5f;
-    segments[static_cast<std::size_t>(i)] = &segment(row, "segment", midpoint, layout);
+    segment(row, layout.names.segment, (buttonPosition(i - 1, layout) + buttonPosition(i, layout)) * 0.5f, layout);
   }
-  for (int i = 0; i < layout.buttonsPerRow; ++i) stageButton(row, i, segments[static_cast<std::size_t>(i)], layout);
-  return ButtonIndexManager::attach(row, &joining, layout.mirrorOddRows);
+  for (int i = 0; i < layout.buttonsPerRow; ++i) stageButton(row, i, layout);
+  return ScrollListBinding::bindRow(row, layout.names, layout.mirrorOddRows);
 }
 
 ScrollController& ScrollListBuilder::build(GameObject& viewport, const ScrollListLayout& layout) {

@@ -1,13 +1,14 @@
 // Builds a recycling scroll list of path buttons in code, for lists no template lays out
 // (the tools, the benchmarks and the tests build theirs this way): inside a viewport, the
 // content with its row objects, each row with its buttons on a zigzag and the path
-// segments between them. Hooks the list up (ButtonManager, ButtonIndexManager,
-// ScrollController) and gives it a row maker, so a tall window grows its pool of rows.
+// segments between them, named as ScrollListNames says. Hooks the list up as a template's
+// would be (ScrollListBinding) and gives it a row maker, so a tall window grows its pool.
 #pragma once
 
 #include <string>
 
 #include "platform/core/math.h"
+#include "ui/framework/scroll_list_binding.h"
 
 class ButtonIndexManager;
 class GameObject;
@@ -30,9 +31,8 @@ struct ScrollListLayout {
   bool reverse = false;
   /// Every other row runs the other way, so the path winds.
   bool mirrorOddRows = true;
-  std::string rowName = "row";
-  /// Buttons are named "buttonName/n" once numbered; taps start entry n.
-  std::string buttonName = "startGame";
+  /// Element names; buttons are "startGame/n" once numbered, and a tap starts entry n.
+  ScrollListNames names;
   glm::vec4 segmentColor{1.0f, 1.0f, 1.0f, 0.55f};
 };
 

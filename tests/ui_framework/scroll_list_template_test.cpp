@@ -2,6 +2,8 @@
 // buttons and segments by name, and a tall window grows the rows from the template's row.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/ui/ui_template.h"
 #include "scroll_list_fixture.h"
 #include "ui/framework/scroll_list_binding.h"
@@ -9,44 +11,36 @@
 
 namespace {
 
-// Two rows of three buttons; the list needs six rows to cover a 1000-unit viewport.
-constexpr const char* TEMPLATE = R"(
-<UI class="StageList">
+/// One row of three buttons on a zigzag, the segments between them and the one joining
+/// it to the row above, `y` units below the content's top.
+std::string rowXml(int y) {
+  std::string row = R"(<Element name="row" anchorMin="0,1" anchorMax="1,1" pivot="0.5,1" pos="0,)" + std::to_string(y) +
+                    R"(" size="0,200">
+        <Element name="guideLine" anchor="0.5,0.5" pos="-200,100" size="24,24"><Image raycast="false"/></Element>
+        <Element name="segment" anchor="0.5,0.5" pos="-100,0" size="24,24"><Image raycast="false"/></Element>
+        <Element name="segment" anchor="0.5,0.5" pos="100,0" size="24,24"><Image raycast="false"/></Element>)";
+  for (const char* at : {"-200,-20", "0,20", "200,-20"}) {
+    row += std::string(R"(<Element name="startGame" anchor="0.5,0.5" pos=")") + at +
+           R"(" size="120,120"><Image/><Button/><Element name="number" stretch="true"><Text size="40"/></Element></Element>)";
+  }
+  return row + "</Element>";
+}
+
+/// Two rows; the list needs six to cover a 1000-unit viewport.
+std::string templateXml() {
+  return R"(<UI class="StageList">
   <Element name="viewport" anchorMin="0,0" anchorMax="1,1" offsetMin="0,100" offsetMax="0,-180">
     <Mask/>
     <Element name="content" anchorMin="0,1" anchorMax="1,1" pivot="0.5,1" size="0,400">
-      <Image color="#00000000"/>
-      <Element name="row" anchorMin="0,1" anchorMax="1,1" pivot="0.5,1" pos="0,0" size="0,200">
-        <Element name="guideLine" anchor="0.5,0.5" pos="-200,100" size="24,24"><Image raycast="false"/></Element>
-        <Element name="segment" anchor="0.5,0.5" pos="-100,0" size="24,24"><Image raycast="false"/></Element>
-        <Element name="segment" anchor="0.5,0.5" pos="100,0" size="24,24"><Image raycast="false"/></Element>
-        <Element name="startGame" anchor="0.5,0.5" pos="-200,-20" size="120,120"><Image/><Button/>
-          <Element name="number" stretch="true"><Text size="40"/></Element></Element>
-        <Element name="startGame" anchor="0.5,0.5" pos="0,20" size="120,120"><Image/><Button/>
-          <Element name="number" stretch="true"><Text size="40"/></Element></Element>
-        <Element name="startGame" anchor="0.5,0.5" pos="200,-20" size="120,120"><Image/><Button/>
-          <Element name="number" stretch="true"><Text size="40"/></Element></Element>
-      </Element>
-      <Element name="row" anchorMin="0,1" anchorMax="1,1" pivot="0.5,1" pos="0,-200" size="0,200">
-        <Element name="guideLine" anchor="0.5,0.5" pos="-200,100" size="24,24"><Image raycast="false"/></Element>
-        <Element name="segment" anchor="0.5,0.5" pos="-100,0" size="24,24"><Image raycast="false"/></Element>
-        <Element name="segment" anchor="0.5,0.5" pos="100,0" size="24,24"><Image raycast="false"/></Element>
-        <Element name="startGame" anchor="0.5,0.5" pos="-200,-20" size="120,120"><Image/><Button/>
-          <Element name="number" stretch="true"><Text size="40"/></Element></Element>
-        <Element name="startGame" anchor="0.5,0.5" pos="0,20" size="120,120"><Image/><Button/>
-          <Element name="number" stretch="true"><Text size="40"/></Element></Element>
-        <Element name="startGame" anchor="0.5,0.5" pos="200,-20" size="120,120"><Image/><Button/>
-          <Element name="number" stretch="true"><Text size="40"/></Element></Element>
-      </Element>
-    </Element>
-  </Element>
-</UI>)";
+      <Image color="#00000000"/>)" +
+         rowXml(0) + rowXml(-200) + "</Element></Element></UI>";
+}
 
 struct TemplateList : ScrollListFixture {
   UiTemplate layout;
   TemplateList() : ScrollListFixture(BareCanvas{}) {
     std::string error;
-    std::optional<UiTemplate> read = UiTemplateReader::read(TEMPLATE, error);
+    std::optional<UiTemplate> read = UiTemplateReader::read(templateXml(), error);
     EXPECT_TRUE(read.has_value()) << error;
     layout = std::move(*read);
     GameObject& screen = UiBuilder::build(layout.root, engine.activeScene(), &canvasObject->transform());

@@ -4,15 +4,17 @@
 // It has its own drag, a fling that slows by friction, and a spring at both ends.
 //
 // The controller sits on the content (the rows' parent), which lies inside a viewport
-// element that clips it (a RectMask). Velocities are in layout units per frame.
+// element that clips it (a RectMask). The content has a fixed height (its sizeDelta) and
+// is pinned to the viewport's top edge (its bottom edge when reversed); its rows are
+// fixed-height elements stacked from that edge. Velocities are in layout units per frame.
 //
 // How a screen uses it (the stage select, after its template is built):
 //
-//   ButtonManager::attach(buttonObject, segment);            // each stage button
-//   ButtonIndexManager::attach(rowObject, rowSegment, true);  // each row, top to bottom
-//   ScrollController& list = ScrollController::attach(content, viewport);
-//   list.rowMaker = ...;  // optional: builds one more row when a tall window needs it
-//   list.setScroll(ConstantData::MAX_STAGE, rowCount);        // on each show
+//   _scroll = &ScrollListBinding::bind(content, viewport, names, isRequireReverse, rowNode);
+//   _scroll->setScroll(ConstantData::MAX_STAGE, _rowCount);   // on each show
+//
+// or, by hand: ButtonManager::attach on each button, ButtonIndexManager::attach on each
+// row, then ScrollController::attach(content, viewport) and, optionally, a `rowMaker`.
 //
 // The window's shape and size may change at any time: with a row maker the pool grows
 // (once, never while scrolling) until the rows cover the viewport and one row more.

@@ -1,5 +1,5 @@
-// The stage select's scroll list: 1000 rows of five stage buttons held by a few recycled
-// row objects. Each iteration is one whole headless frame (input, canvas layout and
+// The stage select's scroll list: up to 1000 rows of five stage buttons held by a few
+// recycled row objects. Each iteration is one whole headless frame (input, canvas layout and
 // pointer, the list's update) while the list moves:
 //   BM_ScrollDragFrame     a finger dragging the list 100 layout units a frame, back and
 //                          forth across all 1000 rows (a renumbering every other frame)
@@ -10,11 +10,12 @@
 //   BM_ScrollRenumberRows  renumbering every row object alone (init)
 // Counters: objects_created (scene objects made while scrolling; the goal is 0),
 // allocations per frame (heap allocations while the frames ran), renumbers per frame,
-// draw_commands and quads_per_frame (painted variant).
+// draw commands (per frame and the most in a frame) and quads per frame (painted variant).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int MAX_STAGES = 5000;  // 1000 rows of 5
+// The benchmarks take the list's length as their argument: 5000 entries are 1000 rows of
+// five (the first 1000 open, the rest locked), 1000 are the stage select's 200 rows, all
+// open for a player who cleared every stage.
+constexpr int ROWS_OF_FIVE_1000 = 5000;
+constexpr int STAGE_SELECT = 1000;
 constexpr float FINGER_STEP = 100.0f;
 constexpr int STROKE_MOVES = 8;
 
@@ -80,7 +85,7 @@ struct ScrollScene {
   int renumbers = 0;
   int lastIndex = 0;
 
-  ScrollScene() {
+  explicit ScrollScene(int entries) {
     Log::setLevel(Log::Level::ERROR);
     PlayerInfo::Instance().resetToFresh();
     // Every stage cleared: the first 200 rows show their numbers, the rest their locks.
@@ -96,7 +101,7 @@ struct ScrollScene {
     rect->setOffsetMin({0, 100});
     rect->setOffsetMax({0, -180});
     list = &ScrollListBuilder::build(viewport, {});
-    list->setScroll(MAX_STAGES, 5);
+    list->setScroll(entries, 5);
     engine.runFrame();
   }
 
@@ -143,12 +148,12 @@ void measureFrames(benchmark::State& state, ScrollScene& scene, Before before, F
 }
 
 void BM_ScrollDragFrame(benchmark::State& state) {
-  ScrollScene scene;
+  ScrollScene scene(static_cast<int>(state.range(0)));
   measureFrames(state, scene, [&] { scene.queueDrag(); }, [&] { scene.runFrame(); });
 }
 
 void BM_ScrollFlingFrame(benchmark::State& state) {
-  ScrollScene scene;
+  ScrollScene scene(static_cast<int>(state.range(0)));
   ScrollController& list = *scene.list;
   const auto throwAgain = [&] {
     // Thrown again whenever it slows down or stops at an end.
@@ -161,10 +166,10 @@ void BM_ScrollFlingFrame(benchmark::State& state) {
 }
 
 void BM_ScrollPaintedFrame(benchmark::State& state) {
-  ScrollScene scene;
+  ScrollScene scene(static_cast<int>(state.range(0)));
   UiDrawList drawList;
   UiAtlas atlas;
-  double quads = 0.0;
+  double quads = 0.0, commands = 0.0, mostCommands = 0.0;
   const auto paintedFrame = [&] {
     scene.runFrame();
     drawList.clear();
@@ -172,14 +177,17 @@ void BM_ScrollPaintedFrame(benchmark::State& state) {
     scene.canvas->layout();
     scene.canvas->paint(drawList, &atlas, 720.0f, 1280.0f);
     quads += static_cast<double>(drawList.indices.size() / 6);
+    commands += static_cast<double>(drawList.commands.size());
+    mostCommands = std::max(mostCommands, static_cast<double>(drawList.commands.size()));
   };
   measureFrames(state, scene, [&] { scene.queueDrag(); }, paintedFrame);
-  state.counters["draw_commands"] = static_cast<double>(drawList.commands.size());
+  state.counters["draw_commands_per_frame"] = commands / static_cast<double>(state.iterations());
+  state.counters["draw_commands_most"] = mostCommands;
   state.counters["quads_per_frame"] = quads / static_cast<double>(state.iterations());
 }
 
 void BM_ScrollRenumberRows(benchmark::State& state) {
-  ScrollScene scene;
+  ScrollScene scene(static_cast<int>(state.range(0)));
   int index = 0;
   for (auto _ : state) {
     scene.list->_index = index;
@@ -191,8 +199,8 @@ void BM_ScrollRenumberRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ScrollDragFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollFlingFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollPaintedFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollRenumberRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollDragFrame)->Arg(ROWS_OF_FIVE_1000)->Arg(STAGE_SELECT)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollFlingFrame)->Arg(ROWS_OF_FIVE_1000)->Arg(STAGE_SELECT)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPaintedFrame)->Arg(ROWS_OF_FIVE_1000)->Arg(STAGE_SELECT)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollRenumberRows)->Arg(ROWS_OF_FIVE_1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

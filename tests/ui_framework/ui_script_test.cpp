@@ -53,6 +53,7 @@ TEST(UiScriptParse, ABadLineIsNamedWithWhatIsWrong) {
                         Case{"wait nan", "line 1: bad number of seconds 'nan'"},
                         Case{"press 1", "line 1: 'press' takes 2 arguments"},
                         Case{"press 1 y", "line 1: bad number 'y'"},
+                        Case{"press 1e39 2", "line 1: bad number '1e39'"},
                         Case{"tap", "line 1: 'tap' takes 1 argument"},
                         Case{"key Space", "line 1: unknown key 'Space'"},
                         Case{"until window Main", "line 1: 'until' waits for a screen, popup or scene, not 'window'"},

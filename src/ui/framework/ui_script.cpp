@@ -61,9 +61,11 @@ class LineReader {
   }
 
   std::string point(std::size_t at, Vector2& out) const {
+    // Far beyond any screen is a typo, and would not even fit a float.
+    const auto onScreenScale = [](std::optional<double> v) { return v && std::abs(*v) <= UiScript::MAX_COORDINATE; };
     const auto x = number(_w[at]), y = number(_w[at + 1]);
-    if (!x) return "bad number '" + _w[at] + "'";
-    if (!y) return "bad number '" + _w[at + 1] + "'";
+    if (!onScreenScale(x)) return "bad number '" + _w[at] + "'";
+    if (!onScreenScale(y)) return "bad number '" + _w[at + 1] + "'";
     out = {static_cast<float>(*x), static_cast<float>(*y)};
     return "";
   }

@@ -40,6 +40,8 @@ class UiScript {
   /// Most a wait, drag or until may take (game seconds): a typo cannot hang a check.
   static constexpr double MAX_SECONDS = 3600.0;
   static constexpr double DEFAULT_TIMEOUT = 30.0;
+  /// Largest point coordinate a script may give, in reference units.
+  static constexpr double MAX_COORDINATE = 100000.0;
   /// What `expect popup none` names.
   static constexpr const char* NONE = "none";
 

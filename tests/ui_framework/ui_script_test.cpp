@@ -18,7 +18,7 @@ namespace {
 TEST(UiScriptParse, EveryCommandReadsItsArguments) {
   std::string error;
   const auto script = UiScript::parse(
-      "# a walk\n\ntap setStage   # the big button\npress 360 640\ndrag 100 200 300 400 0.5\nkey Escape\nwait 1.5\n"
+      "# a walk\n\n\f\v \ntap setStage   # the big button\npress 360 640\ndrag 100 200 300 400 0.5\nkey Escape\nwait 1.5\n"
       "until screen MainMenuUI\nuntil popup QuitPopup 4\nexpect popup none\nexpect scene GameScene\nshot a.png\n",
       error);
   ASSERT_TRUE(script) << error;
@@ -26,7 +26,7 @@ TEST(UiScriptParse, EveryCommandReadsItsArguments) {
   ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[0].kind, UiScriptStep::Kind::TAP);
   EXPECT_EQ(steps[0].name, "setStage");
-  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_EQ(steps[0].line, 4);
   EXPECT_EQ(steps[0].text, "tap setStage");
   EXPECT_EQ(steps[1].from, Vector2(360, 640));
   EXPECT_EQ(steps[2].to, Vector2(300, 400));

@@ -147,9 +147,12 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsExplicitLines) {
   Text& text = textAt({200, 400});
   text.text = "Strike spare\nsplit";
   text.fontSize = 40;
+  // "Strike spare" is wider than 200 pixels at 40: it breaks at its space.
   const Text::Layout& laid = text.layout({200, 400}, 1.0f);
-  ASSERT_GE(laid.lines.size(), 2u);
-  EXPECT_EQ(lineText(laid, laid.lines.size() - 1), "split");
+  ASSERT_EQ(laid.lines.size(), 3u);
+  EXPECT_EQ(lineText(laid, 0), "Strike");
+  EXPECT_EQ(lineText(laid, 1), "spare");
+  EXPECT_EQ(lineText(laid, 2), "split");
   for (const Text::Line& line : laid.lines) EXPECT_LE(line.width, 200.5f);
 }
 

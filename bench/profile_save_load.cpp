@@ -1,6 +1,8 @@
 // The profile is saved on every change, so save() must stay cheap. A full profile:
 // every stage graded and scored (1000 each), every ball owned, all cooldowns set.
 //   BM_ProfileSave       save() as a setter does it: serialise, write atomically
+//   BM_ProfileSaveBehind the same save with the window's writer thread: the frame pays
+//                        the serialising and a copy; the disk work happens beside it
 //   BM_ProfileSerialise  the text alone (getJsonSaveData)
 //   BM_ProfileLoad       load() at start-up: read, check the sum, parse
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/core/log.h"
+#include "platform/resources/background_saves.h"
 #include "platform/resources/data_folder.h"
 #include "profile/player_info.h"
 
@@ -44,6 +47,16 @@ void BM_ProfileSave(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.path / "player.dat"));
 }
 
+void BM_ProfileSaveBehind(benchmark::State& state) {
+  Folder folder;
+  PlayerInfo profile;
+  fillProfile(profile);
+  BackgroundSaves::start();
+  for (auto _ : state) profile.save();
+  BackgroundSaves::finish();
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.path / "player.dat"));
+}
+
 void BM_ProfileSerialise(benchmark::State& state) {
   Folder folder;
   PlayerInfo profile;
@@ -66,6 +79,7 @@ void BM_ProfileLoad(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfileSaveBehind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProfileSerialise)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProfileLoad)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 // 45th on stage 1000, two stars from the 50th to the 70th, three stars from the 86th to
 // the 95th; perfect is the perfect game. Rerun after any layout or physics change.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/progress_line.h"
 #include "platform/resources/resources.h"
 #include "stage/authoring_table.h"
 #include "stage/map_field_reader.h"
@@ -76,6 +78,24 @@ Targets targetsFrom(std::vector<int> scores, float progress, int perfect) {
   return t;
 }
 
+void reportRun(int pipe) {
+  const char done = 1;
+  while (::write(pipe, &done, 1) < 0 && errno == EINTR) {
+  }
+}
+
+// Reads the children's finished runs until the last child has closed its end.
+void followRuns(int pipe, long long total) {
+  ProgressLine progress("calibrate runs", total);
+  char buffer[256];
+  for (;;) {
+    const ssize_t got = ::read(pipe, buffer, sizeof buffer);
+    if (got > 0) progress.advance(got);
+    else if (got == 0 || errno != EINTR) break;
+  }
+  progress.finish();
+}
+
 // Physics runs of many stages, spread over `jobs` child processes. Each child writes its
 // stages' scores to a file of its own; the parent reads them back.
 using Job = std::pair<int, bool>;  // stage, bonus
@@ -85,6 +105,9 @@ std::map<Job, std::vector<int>> physicsScores(const std::vector<Job>& jobs, cons
   std::filesystem::create_directories(folder);
   // The matches write profile and snapshot files; they go to a scratch data folder.
   DataFolder::configure((folder / "data").string());
+  // Each child writes a byte down this pipe per finished run, for the progress line.
+  int finishedRuns[2] = {-1, -1};
+  const bool counting = ::pipe(finishedRuns) == 0;
   std::vector<pid_t> children;
   for (int worker = 0; worker < options.jobs; ++worker) {
     const pid_t child = ::fork();
@@ -92,6 +115,7 @@ std::map<Job, std::vector<int>> physicsScores(const std::vector<Job>& jobs, cons
       if (child > 0) children.push_back(child);
       continue;
     }
+    if (counting) ::close(finishedRuns[0]);
     std::ofstream out(folder / std::to_string(worker));
     for (std::size_t i = static_cast<std::size_t>(worker); i < jobs.size(); i += static_cast<std::size_t>(options.jobs)) {
       out << jobs[i].first << ' ' << jobs[i].second;
@@ -101,10 +125,16 @@ std::map<Job, std::vector<int>> physicsScores(const std::vector<Job>& jobs, cons
         if (const std::optional<int> total = PhysicsBowler::playStage(jobs[i].first, jobs[i].second, seed)) {
           out << ' ' << *total;
         }
+        if (counting) reportRun(finishedRuns[1]);
       }
       out << '\n' << std::flush;
     }
     std::_Exit(0);
+  }
+  if (counting) {
+    ::close(finishedRuns[1]);
+    followRuns(finishedRuns[0], static_cast<long long>(jobs.size()) * options.runs);
+    ::close(finishedRuns[0]);
   }
   for (pid_t child : children) ::waitpid(child, nullptr, 0);
   std::map<Job, std::vector<int>> scores;
@@ -167,7 +197,9 @@ void calibrateTable(const TableShape& shape, const StageTool::Options& options, 
     for (const Row& row : rows) jobs.emplace_back(row.stage, shape.bonus);
     played = physicsScores(jobs, options);
   }
+  ProgressLine progress(std::string("calibrate ") + shape.file, options.physics ? 0 : static_cast<long long>(rows.size()));
   for (const Row& row : rows) {
+    if (!options.physics) progress.advance();
     std::vector<int> scores;
     if (options.physics) {
       scores = played[{row.stage, shape.bonus}];

@@ -89,10 +89,43 @@ std::string readText(const std::string& path) {
 
 }  // namespace StageTool
 
+namespace {
+
+const char* const USAGE_TEXT =
+    "usage: stage-tool COMMAND [options]\n"
+    "Makes and checks the stage files from the authoring tables.\n"
+    "\n"
+    "commands:\n"
+    "  draft       write draft authoring tables for stages not yet designed\n"
+    "  calibrate   set each stage's star targets from autoplayed runs\n"
+    "  generate    write the map files (Map/, Frame/, BMap/, BFrame/) from the tables\n"
+    "  verify      check that the map files match the tables\n"
+    "\n"
+    "options:\n"
+    "  --assets DIR        the asset folder (default: the game's own)\n"
+    "  --stages A-B        only stages A to B\n"
+    "  --only stages|bonus only the normal or only the bonus stages\n"
+    "  --runs N            runs per stage when calibrating (at least 4; default 400, 12 with --physics)\n"
+    "  --physics           calibrate with the physics lane instead of the quick model\n"
+    "  --jobs N            processes for --physics runs (1 to 64)\n"
+    "  --seed S            seed of the runs\n"
+    "  --force             overwrite what would otherwise be kept\n"
+    "  --help              this text\n"
+    "\n"
+    "Long runs show one progress line on stderr when it is a terminal.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h" || arg == "help") {
+      std::fputs(USAGE_TEXT, stdout);
+      return 0;
+    }
+  }
   if (args.empty()) {
-    std::fprintf(stderr, "usage: stage-tool draft|calibrate|generate|verify [--assets DIR] [options]\n");
+    std::fputs(USAGE_TEXT, stderr);
     return StageTool::USAGE;
   }
   StageTool::Options options;

@@ -21,6 +21,9 @@ constexpr int ITEM_TYPE_COUNT = 5;
 enum class PAY_TYPE { DIAMOND = 0, GOLD = 1, INAPP = 2 };
 
 constexpr int MAX_STAGE = 1000;
+constexpr int MAX_FRAME_COUNT = 99;  ///< the most frames a stage file may give a match
+constexpr int MAX_CONTINUES = 1000;  ///< continues one match may buy (each adds a frame)
+constexpr int MAX_GRADE = 4;  ///< a stage's grade: 0..3 stars, 4 for a perfect game
 constexpr int BALL_PRODUCT_COUNT = 10;
 constexpr int FULL_RACK = 1023;  ///< standing-pin bits of a full rack of ten
 

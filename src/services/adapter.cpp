@@ -205,7 +205,9 @@ void Adapter::receive(int type) {
     case MESSAGE::TOUCH_RESTORE: game.isNeedTouchRestore = true; break;
     case MESSAGE::SIGNIN: game.setSignin(true); break;
     case MESSAGE::SIGNOUT: game.storeSignedOut(); break;
-    case MESSAGE::ENEMY_MISSING: game.isComputer = true; break;
+    case MESSAGE::ENEMY_MISSING:
+      if (!_enemyMissingHandler || !_enemyMissingHandler()) game.isComputer = true;
+      break;
     case MESSAGE::SEND_MYINFO: send(MESSAGE::SEND_MYINFO, game.myMultiInfo()); break;
     case MESSAGE::ADMOB_REWARD_RECEIVE:
       if (game.isRewardContinue) {
@@ -252,9 +254,15 @@ void Adapter::receiveByteArray(int type, const Bytes& data) {
   GameManager& game = GameManager::Instance();
   switch (static_cast<MESSAGE>(type)) {
     case MESSAGE::READY_FOR_START: game.isReadyForStart = true; break;
-    case MESSAGE::DATA: game.multiData.push_back(data); break;
+    case MESSAGE::DATA:
+      if (game.multiData.size() < MAX_QUEUED_RECORDS) {
+        game.multiData.push_back(data);
+      } else {
+        Log::warning("versus: dropped a throw record; too many wait already");
+      }
+      break;
     case MESSAGE::SOCIAL_MESSAGE:
-      if (!data.empty()) game._multiMessage.push_back(data[0]);
+      if (!data.empty() && game._multiMessage.size() < MAX_QUEUED_MESSAGES) game._multiMessage.push_back(data[0]);
       break;
     case MESSAGE::USE_ITEM:
       if (!data.empty() && _match != nullptr && _match->currentPlayer() == ConstantData::PLAYER_MULTI &&

@@ -38,7 +38,15 @@ void SoundManager::PlayBGM(const std::shared_ptr<const AudioClip>& audioClip) {
   SoundManager& manager = Instance();
   if (audioClip == manager._music) return;
   manager._music = audioClip;
-  AudioDevice::current().playMusic(audioClip, MUSIC_VOLUME);
+  // Music still being made (see GameSounds) starts from update once it is ready.
+  manager._musicWaiting = audioClip && !audioClip->ready();
+  AudioDevice::current().playMusic(manager._musicWaiting ? nullptr : audioClip, MUSIC_VOLUME);
+}
+
+void SoundManager::update() {
+  if (!_musicWaiting || !_music->ready()) return;
+  _musicWaiting = false;
+  AudioDevice::current().playMusic(_music, MUSIC_VOLUME);
 }
 
 void SoundManager::SetMute(bool isMute) {

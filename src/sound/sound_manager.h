@@ -27,10 +27,13 @@ class SoundManager : public Component {
   /// The music clip on the source now.
   std::shared_ptr<const AudioClip> music() const { return _music; }
   bool isMute() const;
+  /// Starts music asked for before it was ready.
+  void update() override;
 
   /// Music volume (0..1): under the effects.
   static constexpr float MUSIC_VOLUME = 0.45f;
 
  private:
   std::shared_ptr<const AudioClip> _music;
+  bool _musicWaiting = false;
 };

@@ -74,6 +74,7 @@ class HeadlessMatchScenes {
     // The script's input takes its turn after the match's own scripted source.
     _engine.removeSystem(_input);
     _engine.addSystem(_input);
+    Input::install(&_input);
   }
 
  private:

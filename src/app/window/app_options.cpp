@@ -50,6 +50,8 @@ const char* const APP_USAGE =
     "                                      play T simulated seconds, write a PNG, exit\n"
     "  --autoplay                          the computer throws for you\n"
     "  --bg N, --lane N, --ball N          show background 0..5, lane 0..5, ball 0..9\n"
+    "  --frames N                          draw N frames, print when the first is on\n"
+    "                                      screen, exit (timing the start-up)\n"
     "  --obstacles, --preview, --sub-camera, --seed S\n"
     "                                      looks and runs for development\n"
     "  --help                              this text\n";
@@ -102,6 +104,13 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       if (arg == "--stage") options.matchChosen = true;
       int& target = arg == "--stage" ? options.stage : arg == "--bg" ? options.bgType : arg == "--lane" ? options.laneType : options.ballType;
       target = static_cast<int>(number);
+    } else if (arg == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!parseInt(v, 1, 1'000'000, number)) {
+        error = "--frames must be a whole number from 1 to 1000000, not '" + v + "'";
+        return std::nullopt;
+      }
+      options.frames = static_cast<int>(number);
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot)) return std::nullopt;
     } else if (arg == "--after-seconds") {

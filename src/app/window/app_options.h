@@ -33,6 +33,9 @@ struct AppOptions {
   bool matchChosen = false;
   /// A UI script to play in the window.
   std::string script;
+  /// Draw this many frames in the window and exit (0: play until closed); the first
+  /// one's arrival is printed on stdout, for the start-up benchmark.
+  int frames = 0;
   /// Print the usage and exit.
   bool help = false;
 };

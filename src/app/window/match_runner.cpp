@@ -26,6 +26,7 @@
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/menus/game_scenes.h"
 #include "content/sound/game_sounds.h"
 #include "sound/sound_manager.h"
 
@@ -56,9 +57,7 @@ const char* MatchRunner::matchScene() {
 
 void MatchRunner::start() {
   chooseMatchFromOptions();
-  for (const char* name : {ConstantData::SCENE_GAME, ConstantData::SCENE_BONUS}) {
-    _engine.scenes().registerScene(name, [this](Scene& scene) { build(scene); });
-  }
+  GameScenes::registerAll(_engine.scenes(), [this](Scene& scene) { build(scene); });
   _engine.scenes().loadSceneNow(matchScene());
 }
 

@@ -9,18 +9,23 @@
 #include <sstream>
 
 #include "content/art/preview_scene.h"
+#include "content/ui/ui_art.h"
 #include "content/sound/game_sounds.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/core/application.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/sdl/sdl_input_source.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/resources/background_saves.h"
+#include "platform/resources/content_cache.h"
 #include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/png_writer.h"
+#include "platform/window/sdl_frame_pacing.h"
 #include "platform/window/sdl_window.h"
 #include "profile/player_info.h"
 #include "sound/sound_manager.h"
@@ -67,6 +72,17 @@ void printScriptResult(const UiScriptRunner& runner) {
   std::fflush(stdout);
 }
 
+// --frames: the first frame is reported once it is really on screen; returns whether to
+// go on.
+bool countTimedFrame(GlRenderer& renderer, int drawn, int wanted) {
+  if (drawn == 1) {
+    renderer.finish();
+    std::puts("first frame");
+    std::fflush(stdout);
+  }
+  return drawn < wanted;
+}
+
 }  // namespace
 
 int WindowApp::run() {
@@ -85,6 +101,8 @@ int WindowApp::run() {
     SDL_Quit();
     return 1;
   }
+  ContentCache::useFolder(DataFolder::path() + "/cache");
+  BackgroundSaves::start();
   if (_options.seedGiven) Random::global().seed(_options.seed);
   // The player's profile, as the game loads it at start-up; the sound follows its setting.
   PlayerInfo& profile = PlayerInfo::Instance();
@@ -114,9 +132,14 @@ int WindowApp::run() {
       return 1;
     }
     SdlAudioDevice audio;
-    if (!screenshot && audio.open()) AudioDevice::install(&audio);
-    else if (!screenshot) Log::warning("bowling: " + audio.error() + "; playing without sound");
-    GameSounds::registerAll();
+    // Without a device nothing is heard, so no sound is made at all.
+    if (!screenshot && audio.open()) {
+      AudioDevice::install(&audio);
+      GameSounds::registerInBackground();
+    } else if (!screenshot) {
+      Log::warning("bowling: " + audio.error() + "; playing without sound");
+    }
+    UiArt::registerAll();
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();
@@ -164,11 +187,19 @@ int WindowApp::run() {
       WindowScriptDevice device(input, renderer);
       std::unique_ptr<UiScriptRunner> player;
       if (script) player = std::make_unique<UiScriptRunner>(std::move(*script), device);
+      // Frames at the display's rate while anything changes, a few a second when not.
+      FramePacer& pacer = FramePacer::global();
+      // A script takes pictures of what it sees: every frame is drawn while it plays.
+      renderer.setSkipUnchangedFrames(!player);
+      pacer.setActiveRate(window.refreshRate());
       bool running = true;
+      int drawnFrames = 0;
       while (running) {
+        SdlFramePacing::waitForNextFrame(pacer);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
           if (event.type == SDL_QUIT) running = false;
+          SdlFramePacing::noteEvent(pacer, event);
           input.handleEvent(event);
         }
         int w = 0, h = 0;
@@ -178,11 +209,14 @@ int WindowApp::run() {
         renderer.setViewport(window.drawableWidth(), window.drawableHeight());
         if (player) player->beforeFrame();
         overlay.draw();
-        if (pause.paused()) overlay.drawPaused();
         engine.runFrame();
         device.frameDrawn();
-        window.present();
-        if (player) player->afterFrame();
+        if (renderer.drewLastFrame()) window.present();
+        if (_options.frames > 0 && renderer.drewLastFrame()) running = countTimedFrame(renderer, ++drawnFrames, _options.frames);
+        if (player) {
+          player->afterFrame();
+          pacer.markAnimating();
+        }
         runner.update();
         if (Application::quitRequested()) {
           if (player) player->stop("the game was closed");
@@ -199,8 +233,10 @@ int WindowApp::run() {
     }
     // Whatever the way out, the profile is on the disk before the window closes.
     profile.save();
+    GameSounds::finishMaking();
     AudioDevice::install(nullptr);
   }
+  BackgroundSaves::finish();
   window.close();
   SDL_Quit();
   return status;

@@ -3,12 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "content/art/cached_texture.h"
 #include "content/art/noise.h"
 
 namespace LaneTextures {
 
-std::shared_ptr<const Texture> wood(const glm::vec3& tone, int seed, int boards) {
+namespace {
+
+// Bumped whenever the boards below are drawn differently, so cached copies are redrawn.
+constexpr std::uint32_t WOOD_VERSION = 1;
+
+std::shared_ptr<Texture> drawWood(const glm::vec3& tone, int seed, int boards) {
   constexpr int W = 512, H = 512;
   auto texture = std::make_shared<Texture>(W, H);
   const float boardWidth = static_cast<float>(W) / static_cast<float>(boards);
@@ -33,6 +41,19 @@ std::shared_ptr<const Texture> wood(const glm::vec3& tone, int seed, int boards)
     }
   }
   return texture;
+}
+
+std::string woodKey(const glm::vec3& tone, int seed, int boards) {
+  auto part = [](float value) { return std::to_string(std::lround(value * 10000.0f)); };
+  return "wood-" + part(tone.r) + "-" + part(tone.g) + "-" + part(tone.b) + "-" + std::to_string(seed) + "-" +
+         std::to_string(boards) + ".rgba";
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> wood(const glm::vec3& tone, int seed, int boards) {
+  // Drawing the grain takes tens of milliseconds per lane type: later start-ups read it back.
+  return CachedTexture::get(woodKey(tone, seed, boards), WOOD_VERSION, [&] { return drawWood(tone, seed, boards); });
 }
 
 }  // namespace LaneTextures

@@ -2,10 +2,13 @@
 #include "content/sound/game_sounds.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "content/sound/music.h"
 #include "content/sound/synth.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/resources/content_cache.h"
 
 namespace {
 
@@ -164,33 +167,91 @@ std::shared_ptr<const AudioClip> itemSparkle() {
   return s.toClip(SoundNames::ITEM_USE);
 }
 
+// Every clip and how it is made, in the order the worker makes them: the music first
+// (it plays from the start), then the button, then what a throw needs.
+struct SoundRecipe {
+  const char* name;
+  std::shared_ptr<const AudioClip> (*make)();
+};
+
+const SoundRecipe RECIPES[] = {
+    {SoundNames::BGM_MENU, [] { return Music::menuLoop(); }},
+    {SoundNames::BGM_MATCH, [] { return Music::matchLoop(); }},
+    {SoundNames::BUTTON_CLICK, buttonClick},
+    {SoundNames::BALL_THROW, ballThrow},
+    {SoundNames::BALL_ROLL, ballRoll},
+    {SoundNames::BALL_GUTTER, gutterDrop},
+    {SoundNames::BALL_GUTTER_ROLL, gutterRoll},
+    {SoundNames::BALL_PIN, [] { return clatter(SoundNames::BALL_PIN, 14, 0.7f, 40, true, 0.85f); }},
+    {SoundNames::PIN_HIT, pinKnock},
+    {SoundNames::PIN_FALL, pinFall},
+    {SoundNames::PIN_HIT_LIGHT, [] { return clatter(SoundNames::PIN_HIT_LIGHT, 3, 0.25f, 42, false, 0.45f); }},
+    {SoundNames::PIN_HIT_MEDIUM, [] { return clatter(SoundNames::PIN_HIT_MEDIUM, 9, 0.5f, 43, false, 0.65f); }},
+    {SoundNames::PIN_HIT_STRONG, [] { return clatter(SoundNames::PIN_HIT_STRONG, 22, 0.85f, 44, true, 0.9f); }},
+    {SoundNames::STRIKE, strikeFanfare},
+    {SoundNames::SPARE, spareChime},
+    {SoundNames::MISS, missTrombone},
+    {SoundNames::CONTINUE, continueChime},
+    {SoundNames::ITEM_USE, itemSparkle},
+};
+
+bool gRegistered = false;
+
+std::string cacheKey(const char* name) { return std::string("sound-") + name + ".pcm"; }
+
+// The samples as little-endian 16-bit words, the cache's form of a clip.
+std::string encodeSamples(const AudioClip& clip) {
+  std::string bytes;
+  bytes.reserve(clip.samples.size() * 2);
+  for (std::int16_t sample : clip.samples) {
+    const auto word = static_cast<std::uint16_t>(sample);
+    bytes.push_back(static_cast<char>(word & 0xff));
+    bytes.push_back(static_cast<char>(word >> 8));
+  }
+  return bytes;
+}
+
+std::shared_ptr<const AudioClip> decodeSamples(const char* name, const std::string& bytes) {
+  if (bytes.size() % 2 != 0) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->samples.resize(bytes.size() / 2);
+  for (std::size_t i = 0; i < clip->samples.size(); ++i) {
+    const auto low = static_cast<unsigned char>(bytes[2 * i]);
+    const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
+    clip->samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  }
+  return clip;
+}
+
+// Read back from the data folder's cache when an earlier run made it with this synthesizer.
+std::shared_ptr<const AudioClip> cachedOrMade(const SoundRecipe& recipe) {
+  if (auto bytes = ContentCache::load(cacheKey(recipe.name), GameSounds::CONTENT_VERSION)) {
+    if (auto clip = decodeSamples(recipe.name, *bytes); clip && !clip->samples.empty()) return clip;
+  }
+  auto clip = recipe.make();
+  ContentCache::store(cacheKey(recipe.name), GameSounds::CONTENT_VERSION, encodeSamples(*clip));
+  return clip;
+}
+
 }  // namespace
 
 namespace GameSounds {
 
 void registerAll() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  AudioClips::add(ballThrow());
-  AudioClips::add(ballRoll());
-  AudioClips::add(gutterDrop());
-  AudioClips::add(gutterRoll());
-  AudioClips::add(clatter(SoundNames::BALL_PIN, 14, 0.7f, 40, true, 0.85f));
-  AudioClips::add(pinKnock());
-  AudioClips::add(pinFall());
-  AudioClips::add(clatter(SoundNames::PIN_HIT_LIGHT, 3, 0.25f, 42, false, 0.45f));
-  AudioClips::add(clatter(SoundNames::PIN_HIT_MEDIUM, 9, 0.5f, 43, false, 0.65f));
-  AudioClips::add(clatter(SoundNames::PIN_HIT_STRONG, 22, 0.85f, 44, true, 0.9f));
-  AudioClips::add(buttonClick());
-  AudioClips::add(strikeFanfare());
-  AudioClips::add(spareChime());
-  AudioClips::add(missTrombone());
-  AudioClips::add(continueChime());
-  AudioClips::add(itemSparkle());
-  AudioClips::add(Music::menuLoop());
-  AudioClips::add(Music::matchLoop());
+  if (gRegistered) return;
+  gRegistered = true;
+  for (const SoundRecipe& recipe : RECIPES) AudioClips::add(recipe.make());
 }
+
+void registerInBackground() {
+  if (gRegistered) return;
+  gRegistered = true;
+  for (const SoundRecipe& recipe : RECIPES) AudioClips::addLater(recipe.name, [&recipe] { return cachedOrMade(recipe); });
+  AudioClips::makePendingInBackground();
+}
+
+void finishMaking() { AudioClips::stopMaking(); }
 
 const char* pinClatterFor(int pinsHit) {
   if (pinsHit <= 2) return SoundNames::PIN_HIT_LIGHT;

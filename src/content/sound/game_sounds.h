@@ -1,5 +1,5 @@
 // The game's sounds, made by our synthesizer and registered by name with AudioClips at
-// start-up: the ball (throw, roll, gutter, hitting the pins), the pins' clatter in three
+// start-up (made on a worker thread in the window, so the first frame does not wait): the ball (throw, roll, gutter, hitting the pins), the pins' clatter in three
 // strengths, the buttons, the notices (strike fanfare, spare, miss), continue, items,
 // and the two music loops.
 #pragma once
@@ -33,9 +33,19 @@ constexpr const char* BGM_MATCH = "bgm_match";
 
 namespace GameSounds {
 
-/// Makes every sound and both music loops and registers them (once; later calls do
-/// nothing).
+/// Bumped whenever a sound's recipe changes, so cached copies made by older code are
+/// made again.
+constexpr unsigned CONTENT_VERSION = 1;
+
+/// Makes every sound and both music loops now and registers them (once; later calls, or
+/// calls after registerInBackground, do nothing).
 void registerAll();
+/// Registers every sound at once as not ready and makes them on a worker thread, reading
+/// them from the data folder's cache (ContentCache) when an earlier run kept them there.
+/// Sounds played before theirs is ready are silent; music starts when it is ready.
+void registerInBackground();
+/// Stops the worker (the game calls it at exit).
+void finishMaking();
 /// The clatter for `pinsHit` pins going down together: light, medium or strong.
 const char* pinClatterFor(int pinsHit);
 

@@ -109,30 +109,32 @@ void drawPinIcon(VectorCanvas& canvas) {
 }
 
 void drawGift(VectorCanvas& canvas) {
-  const Paint box = Paint::linear({0, 44}, {0, 88}, {{0.0f, rgb(255, 82, 104)}, {1.0f, rgb(196, 20, 60)}});
-  const Paint lid = Paint::linear({0, 32}, {0, 48}, {{0.0f, rgb(255, 120, 136)}, {1.0f, rgb(222, 40, 74)}});
-  const Paint ribbon = Paint::linear({0, 30}, {0, 90}, {{0.0f, rgb(255, 236, 120)}, {1.0f, rgb(240, 168, 20)}});
-  const Path body = Path().addRoundedRect({16, 46}, {68, 44}, 5);
-  const Path top = Path().addRoundedRect({10, 32}, {80, 17}, 5);
-  ShapeKit::dropShadow(canvas, Path().add(body).add(top));
-  canvas.stroke(Path().add(body).add(top), 5, Paint::solid(INK));
-  // Bow loops behind the lid.
+  const Paint box = Paint::linear({0, 50}, {0, 92}, {{0.0f, rgb(255, 82, 104)}, {1.0f, rgb(196, 20, 60)}});
+  const Paint lid = Paint::linear({0, 36}, {0, 52}, {{0.0f, rgb(255, 120, 136)}, {1.0f, rgb(222, 40, 74)}});
+  const Paint ribbon = Paint::linear({0, 6}, {0, 92}, {{0.0f, rgb(255, 236, 120)}, {1.0f, rgb(240, 168, 20)}});
+  const Path body = Path().addRoundedRect({16, 50}, {68, 42}, 5);
+  const Path top = Path().addRoundedRect({10, 36}, {80, 16}, 5);
+  // The bow's two loops stand up above the lid, tilted apart.
+  Path loops;
   for (float side : {-1.0f, 1.0f}) {
-    canvas.save();
-    canvas.concat(Affine::rotate(side * 28.0f, {50, 30}));
-    const Path loop = Path().addEllipse({50 + side * 15.0f, 22}, 15, 10);
-    canvas.stroke(loop, 5, Paint::solid(INK));
-    canvas.fill(loop, ribbon);
-    canvas.fill(Path().addEllipse({50 + side * 16.0f, 23}, 7, 4), Paint::solid(rgb(190, 110, 10)));
-    canvas.restore();
+    loops.add(Path().addEllipse({50 + side * 16.0f, 22}, 16, 10).transformed(Affine::rotate(side * 24.0f, {50, 34})));
+  }
+  ShapeKit::dropShadow(canvas, Path().add(body).add(top).add(loops));
+  canvas.stroke(Path().add(body).add(top).add(loops), 5, Paint::solid(INK));
+  canvas.fill(loops, ribbon);
+  for (float side : {-1.0f, 1.0f}) {
+    // The inside of each loop, in shade.
+    canvas.fill(Path().addEllipse({50 + side * 17.0f, 23}, 8, 4.5f).transformed(Affine::rotate(side * 24.0f, {50, 34})),
+                Paint::solid(rgb(196, 112, 10)));
   }
   canvas.fill(body, box);
   canvas.fill(top, lid);
-  canvas.fill(Path().addRect({43, 46}, {14, 44}), ribbon);
-  canvas.fill(Path().addRect({41, 32}, {18, 17}), ribbon);
-  canvas.fill(Path().addRect({16, 49}, {68, 4}), Paint::solid(rgb(120, 10, 40, 0.35f)));
-  canvas.fill(Path().addCircle({50, 31}, 7), Paint::solid(rgb(250, 190, 40)));
-  canvas.fill(Path().addRoundedRect({14, 35}, {26, 4}, 2), Paint::solid({1, 1, 1, 0.45f}));
+  canvas.fill(Path().addRect({43, 50}, {14, 42}), ribbon);
+  canvas.fill(Path().addRect({41, 36}, {18, 16}), ribbon);
+  canvas.fill(Path().addRect({16, 52}, {68, 4}), Paint::solid(rgb(120, 10, 40, 0.35f)));
+  canvas.stroke(Path().addCircle({50, 34}, 7), 4, Paint::solid(INK));
+  canvas.fill(Path().addCircle({50, 34}, 7), Paint::solid(rgb(250, 190, 40)));
+  canvas.fill(Path().addRoundedRect({14, 39}, {26, 4}, 2), Paint::solid({1, 1, 1, 0.45f}));
 }
 
 void drawVersus(VectorCanvas& canvas) {

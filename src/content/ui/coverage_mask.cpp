@@ -62,9 +62,19 @@ CoverageMask CoverageMask::blurred(float radius) const {
 }
 
 void CoverageMask::multiply(const CoverageMask& other) {
+  const PixelBox shared = _box.intersect(other._box);
   for (int y = _box.y; y < _box.y + _box.height; ++y) {
     float* values = row(y);
-    for (int x = 0; x < _box.width; ++x) values[x] *= other.at(_box.x + x, y);
+    if (shared.empty() || y < shared.y || y >= shared.y + shared.height) {
+      std::fill_n(values, _box.width, 0.0f);
+      continue;
+    }
+    // Left of the clip, inside it, right of it.
+    const int before = shared.x - _box.x, inside = shared.width;
+    std::fill_n(values, before, 0.0f);
+    const float* clip = other.row(y) + (shared.x - other._box.x);
+    for (int x = 0; x < inside; ++x) values[before + x] *= clip[x];
+    std::fill_n(values + before + inside, _box.width - before - inside, 0.0f);
   }
 }
 

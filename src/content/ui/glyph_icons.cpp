@@ -128,6 +128,11 @@ void drawSkip(VectorCanvas& canvas) {
 void drawLeft(VectorCanvas& canvas) { canvas.stroke(line({{62, 18}, {30, 50}, {62, 82}}), PEN + 3, WHITE); }
 void drawRight(VectorCanvas& canvas) { canvas.stroke(line({{38, 18}, {70, 50}, {38, 82}}), PEN + 3, WHITE); }
 
+void drawMore(VectorCanvas& canvas) {
+  // Three dots in a row: more games, more options.
+  for (float x : {22.0f, 50.0f, 78.0f}) canvas.fill(Path().addCircle({x, 50}, 10), WHITE);
+}
+
 void drawQuit(VectorCanvas& canvas) {
   // The power sign: what a player reads as "switch the game off".
   canvas.stroke(Path().arc({50, 54}, 31, -55, 235), PEN, WHITE);
@@ -172,11 +177,11 @@ void drawTilt(VectorCanvas& canvas) {
 
 void GlyphIcons::addTo(UiPictureCatalogue& catalogue) {
   const std::pair<const char*, void (*)(VectorCanvas&)> glyphs[] = {
-      {"gear", drawGear},   {"pause", drawPause},   {"play", drawPlay},       {"sound_on", drawSoundOn},
+      {"settings", drawGear},   {"pause", drawPause},   {"play", drawPlay},       {"sound_on", drawSoundOn},
       {"sound_off", drawSoundOff}, {"back", drawBack}, {"close", drawClose}, {"home", drawHome},
       {"retry", drawRetry}, {"menu", drawMenu},     {"lock", drawLock},       {"unlock", drawUnlock},
       {"check", drawCheck}, {"plus", drawPlus},     {"info", drawInfo},       {"skip", drawSkip},
-      {"left", drawLeft},   {"right", drawRight},   {"quit", drawQuit},       {"touch", drawTouch},
+      {"arrow_left", drawLeft},   {"arrow_right", drawRight},   {"more", drawMore},   {"quit", drawQuit},       {"touch", drawTouch},
       {"tilt", drawTilt},
   };
   for (const auto& [name, draw] : glyphs) catalogue[std::string("icon/") + name] = {{100, 100}, {0, 0, 0, 0}, draw};

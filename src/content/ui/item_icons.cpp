@@ -12,9 +12,11 @@ const Paint WHITE = Paint::solid({1, 1, 1, 1});
 const glm::vec4 BALL_LIGHT = rgb(130, 160, 255);
 const glm::vec4 BALL_DARK = rgb(28, 26, 120);
 
+Path tileShape() { return Path().addRoundedRect({6, 6}, {88, 88}, 22); }
+
 /// The token every item stands on: a tile with a glossy top and a darker lower rim.
 void drawTile(VectorCanvas& canvas, const glm::vec4& light, const glm::vec4& dark) {
-  const Path tile = Path().addRoundedRect({6, 6}, {88, 88}, 22);
+  const Path tile = tileShape();
   ShapeKit::dropShadow(canvas, tile, 3.0f, 3.0f);
   canvas.fill(Path().addRoundedRect({4, 4}, {92, 92}, 24), Paint::solid(rgb(28, 20, 60)));
   canvas.fill(tile, Paint::linear({0, 6}, {0, 94}, {{0.0f, light}, {1.0f, dark}}));
@@ -46,22 +48,25 @@ void drawSizeUp(VectorCanvas& canvas) {
 
 void drawNoGutter(VectorCanvas& canvas) {
   drawTile(canvas, rgb(96, 222, 120), rgb(20, 150, 70));
-  // A lane in perspective with yellow bumpers along both gutters.
-  const Path lane = ShapeKit::polygon({{40, 16}, {60, 16}, {80, 88}, {20, 88}});
-  canvas.fill(lane, Paint::linear({0, 16}, {0, 88}, {{0.0f, rgb(230, 190, 130)}, {1.0f, rgb(250, 216, 160)}}));
+  // A lane in perspective with yellow bumpers along both gutters, running off the tile.
+  canvas.save();
+  canvas.clip(tileShape());
+  const Path lane = ShapeKit::polygon({{40, 16}, {60, 16}, {84, 100}, {16, 100}});
+  canvas.fill(lane, Paint::linear({0, 16}, {0, 100}, {{0.0f, rgb(230, 190, 130)}, {1.0f, rgb(250, 216, 160)}}));
   canvas.save();
   canvas.clip(lane);
   for (int i = 1; i < 6; ++i) {
     const float k = static_cast<float>(i) / 6.0f;
-    canvas.stroke(Path().moveTo({40 + 20 * k, 16}).lineTo({20 + 60 * k, 88}), 1, Paint::solid(rgb(176, 120, 70, 0.6f)));
+    canvas.stroke(Path().moveTo({40 + 20 * k, 16}).lineTo({16 + 68 * k, 100}), 1, Paint::solid(rgb(176, 120, 70, 0.6f)));
   }
   canvas.restore();
   for (float side : {-1.0f, 1.0f}) {
-    const Path rail = ShapeKit::polygon({{50 + side * 10, 16}, {50 + side * 14, 16}, {50 + side * 38, 88},
-                                         {50 + side * 28, 88}});
+    const Path rail = ShapeKit::polygon({{50 + side * 10, 16}, {50 + side * 14, 16}, {50 + side * 42, 100},
+                                         {50 + side * 31, 100}});
     canvas.stroke(rail, 3, Paint::solid(rgb(120, 70, 0)));
     canvas.fill(rail, Paint::solid(rgb(255, 214, 40)));
   }
+  canvas.restore();
   ShapeKit::drawBall(canvas, {50, 68}, 13, BALL_LIGHT, BALL_DARK, false, 1.5f);
 }
 

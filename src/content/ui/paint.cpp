@@ -71,21 +71,41 @@ Paint Paint::withOpacity(float opacity) const {
   return paint;
 }
 
+void Paint::premultipliedRow(glm::vec2 start, const glm::vec2& step, int count, glm::vec4* out) const {
+  switch (_kind) {
+    case Kind::Solid:
+      std::fill_n(out, count, _solid);
+      return;
+    case Kind::Linear: {
+      // Along a row the gradient's parameter grows by the same amount every pixel.
+      float t = glm::dot(start - _origin, _axis);
+      const float dt = glm::dot(step, _axis);
+      for (int i = 0; i < count; ++i, t += dt) out[i] = lookup(t);
+      return;
+    }
+    case Kind::Radial:
+      for (int i = 0; i < count; ++i, start += step) out[i] = lookup(glm::length((start - _origin) * _inverseRadii));
+      return;
+  }
+}
+
 glm::vec4 Paint::premultipliedAt(const glm::vec2& point) const {
-  float t = 0.0f;
   switch (_kind) {
     case Kind::Solid:
       return _solid;
     case Kind::Linear:
-      t = glm::dot(point - _origin, _axis);
-      break;
+      return lookup(glm::dot(point - _origin, _axis));
     case Kind::Radial:
-      t = glm::length((point - _origin) * _inverseRadii);
-      break;
+      return lookup(glm::length((point - _origin) * _inverseRadii));
   }
+  return _solid;
+}
+
+glm::vec4 Paint::lookup(float t) const {
   const float index = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(LUT_SIZE - 1);
   // Between two table entries linearly, so a long gradient shows no bands.
   const int i = std::min(static_cast<int>(index), LUT_SIZE - 2);
   const float k = index - static_cast<float>(i);
-  return glm::mix(_table[static_cast<std::size_t>(i)], _table[static_cast<std::size_t>(i) + 1], k);
+  const glm::vec4& a = _table[static_cast<std::size_t>(i)];
+  return a + (_table[static_cast<std::size_t>(i) + 1] - a) * k;
 }

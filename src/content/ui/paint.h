@@ -28,6 +28,8 @@ class Paint {
 
   /// Premultiplied colour at `point` given in the paint's own units.
   glm::vec4 premultipliedAt(const glm::vec2& point) const;
+  /// Premultiplied colours of `count` points from `start`, `step` apart (a pixel row).
+  void premultipliedRow(glm::vec2 start, const glm::vec2& step, int count, glm::vec4* out) const;
   bool isSolid() const { return _kind == Kind::Solid; }
   const glm::vec4& premultipliedSolid() const { return _solid; }
 
@@ -35,6 +37,8 @@ class Paint {
   enum class Kind { Solid, Linear, Radial };
   static constexpr int LUT_SIZE = 256;
   void buildTable(const std::vector<ColorStop>& stops);
+  /// The gradient's colour at parameter `t` (clamped to 0..1).
+  glm::vec4 lookup(float t) const;
 
   Kind _kind = Kind::Solid;
   glm::vec4 _solid{0, 0, 0, 0};

@@ -13,7 +13,9 @@ glm::vec4 grey(float level, float alpha = 1.0f) { return {level, level, level, a
 
 // Middle strip left between the borders: what the UI stretches.
 constexpr float MIDDLE = 4.0f;
-// Borders reach this far past a corner so the blur of a corner's shadow ends inside them.
+// Borders of a picture with a shadow reach this far past a corner, so the blur of the
+// corner's shadow ends inside them. Without a shadow the border ends where the corner
+// does, so a badge as wide as it is tall is a true circle.
 constexpr float BORDER_SLACK = 4.0f;
 
 /// Where a face sits in a nine-slice picture and how round it is.
@@ -24,14 +26,14 @@ struct FaceLayout {
   float padTop = 0;    ///< room above the face (shadow, press depth)
   float padBottom = 0; ///< room below the face (bevel, shadow)
 
+  float slack() const { return padSide > 0.0f ? BORDER_SLACK : 0.0f; }
   glm::vec2 size() const {
     const float r = std::max(radiusTop, radiusBottom);
-    return {2.0f * (padSide + r + BORDER_SLACK) + MIDDLE,
-            padTop + padBottom + radiusTop + radiusBottom + 2.0f * BORDER_SLACK + MIDDLE};
+    return {2.0f * (padSide + r + slack()) + MIDDLE, padTop + padBottom + radiusTop + radiusBottom + 2.0f * slack() + MIDDLE};
   }
   glm::vec4 border() const {
-    const float side = padSide + std::max(radiusTop, radiusBottom) + BORDER_SLACK;
-    return {side, padBottom + radiusBottom + BORDER_SLACK, side, padTop + radiusTop + BORDER_SLACK};
+    const float side = padSide + std::max(radiusTop, radiusBottom) + slack();
+    return {side, padBottom + radiusBottom + slack(), side, padTop + radiusTop + slack()};
   }
   /// The face's rectangle at the picture's nominal size.
   glm::vec2 faceMin() const { return {padSide, padTop}; }
@@ -65,8 +67,8 @@ void drawRound(VectorCanvas& canvas, const FaceLayout& layout) { canvas.fill(lay
 
 void drawHeader(VectorCanvas& canvas, const FaceLayout& layout) {
   const glm::vec2 min = layout.faceMin(), size = layout.faceSize();
-  canvas.fill(layout.face(), Paint::linear({0, min.y}, {0, min.y + layout.radiusTop + BORDER_SLACK},
-                                           {{0.0f, grey(1.0f)}, {1.0f, grey(0.92f)}}));
+  canvas.fill(layout.face(), Paint::linear({0, min.y}, {0, min.y + layout.radiusTop},
+                                           {{0.0f, grey(1.0f)}, {1.0f, grey(0.95f)}}));
   // A slightly darker line under the header where it meets the card.
   canvas.fill(Path().addRect({min.x, min.y + size.y - 2}, {size.x, 2}), Paint::solid(grey(0.8f)));
 }
@@ -76,8 +78,9 @@ void drawHeader(VectorCanvas& canvas, const FaceLayout& layout) {
 constexpr float BEVEL = 8.0f;
 
 FaceLayout buttonLayout(float radius) {
-  return {radius, radius, UiTheme::SHADOW_INSET_BUTTON_SIDE,
-          UiTheme::SHADOW_INSET_BUTTON_TOP + UiTheme::BUTTON_PRESS_DEPTH, UiTheme::SHADOW_INSET_BUTTON_BOTTOM};
+  // A pressed face sinks into the bevel below it, so it needs no room above.
+  return {radius, radius, UiTheme::SHADOW_INSET_BUTTON_SIDE, UiTheme::SHADOW_INSET_BUTTON_TOP,
+          UiTheme::SHADOW_INSET_BUTTON_BOTTOM};
 }
 
 void drawButton(VectorCanvas& canvas, const FaceLayout& layout, bool pressed) {
@@ -94,18 +97,27 @@ void drawButton(VectorCanvas& canvas, const FaceLayout& layout, bool pressed) {
   const Path face = layout.face(depth, -depth);
   const float top = layout.faceMin().y + depth;
   const float bottom = top + layout.faceSize().y;
-  const float light = pressed ? 0.84f : 1.0f, dark = pressed ? 0.72f : 0.84f;
+  const float light = pressed ? 0.78f : 0.92f, dark = pressed ? 0.68f : 0.8f;
   canvas.fill(face, Paint::linear({0, top}, {0, bottom}, {{0.0f, grey(light)}, {1.0f, grey(dark)}}));
-  // A thin lit edge along the top of the face.
+  // A thin lit edge along the top of the face, and the gloss of a moulded button over its
+  // upper half (kept inside the top border, so it keeps its size when the button stretches).
   canvas.save();
   canvas.clip(face);
   canvas.stroke(layout.face(depth + 1.5f, -depth), 2.0f, Paint::solid(grey(1.0f, pressed ? 0.25f : 0.6f)));
+  const float glossHeight = (layout.radiusTop + layout.slack()) * 0.9f;
+  const float inset = std::min(6.0f, layout.radiusTop * 0.25f);
+  canvas.fill(Path().addRoundedRect({layout.faceMin().x + inset, top + 3.0f},
+                                    {layout.faceSize().x - 2.0f * inset, glossHeight},
+                                    layout.radiusTop - inset, layout.radiusTop - inset, 10, 10),
+              Paint::linear({0, top}, {0, top + glossHeight},
+                            {{0.0f, grey(1.0f, pressed ? 0.3f : 0.7f)}, {1.0f, grey(1.0f, pressed ? 0.06f : 0.12f)}}));
   canvas.restore();
 }
 
 // ---- Bars, frame, badge ----
 
-void drawTrack(VectorCanvas& canvas, const FaceLayout& layout) {
+/// A well sunk into the card: a bar's track, a row or a field inside a panel.
+void drawWell(VectorCanvas& canvas, const FaceLayout& layout) {
   const glm::vec2 min = layout.faceMin(), size = layout.faceSize();
   const Path face = layout.face();
   canvas.fill(face, Paint::solid(grey(0.9f)));
@@ -145,6 +157,7 @@ void PanelArt::addTo(UiPictureCatalogue& catalogue) {
   catalogue["panel/card"] = picture(cardLayout(), drawCard);
   catalogue["panel/round"] = picture({UiTheme::RADIUS_ROUND, UiTheme::RADIUS_ROUND}, drawRound);
   catalogue["panel/header"] = picture({UiTheme::RADIUS_CARD, 0.0f}, drawHeader);
+  catalogue["panel/inset"] = picture({UiTheme::RADIUS_ROUND, UiTheme::RADIUS_ROUND}, drawWell);
 
   const float pillRadius = UiTheme::BUTTON_HEIGHT_SMALL * 0.5f;
   const float circleRadius = UiTheme::CIRCLE_BUTTON_SIZE * 0.5f;
@@ -157,9 +170,9 @@ void PanelArt::addTo(UiPictureCatalogue& catalogue) {
   }
 
   const float barRadius = UiTheme::BAR_HEIGHT * 0.5f;
-  catalogue["bar/track"] = picture({barRadius, barRadius}, drawTrack);
+  catalogue["bar/track"] = picture({barRadius, barRadius}, drawWell);
   catalogue["bar/fill"] = picture({barRadius, barRadius}, drawFill);
-  catalogue["frame/outline"] = picture({UiTheme::RADIUS_ROUND, UiTheme::RADIUS_ROUND}, drawOutline);
+  catalogue["frame/box"] = picture({UiTheme::RADIUS_ROUND, UiTheme::RADIUS_ROUND}, drawOutline);
   const float badgeRadius = UiTheme::BADGE_SIZE * 0.5f;
-  catalogue["badge/round"] = picture({badgeRadius, badgeRadius}, drawBadge);
+  catalogue["badge/dot"] = picture({badgeRadius, badgeRadius}, drawBadge);
 }

@@ -2,12 +2,17 @@
 // buttons, the menu backdrop and the emblem. registerAll() hands their makers to the
 // sprite library, so a screen asks for "icon/coin" or "panel/card" by name.
 //
-// Families (the part before the '/'):
-//   icon/   100 x 100 units; glyphs in white for tinting, colour icons as they are
-//   panel/, button/, bar/, frame/, badge/   nine-slice pictures in white to light grey
-//   bg/     the menu backdrop (720 x 1280) and a plain square for dimming layers
-//   fx/     a soft glow and a diagonal shine
-//   logo/   the emblem of the title screen and menu header (360 x 240)
+// Families (the part before the '/'), sizes in layout units:
+//   icon/    100 x 100; glyphs in white for tinting (settings, pause, back, ...), colour
+//            icons as they are (coin, diamond, star, ball, pin, gift, item_*)
+//   panel/, button/, bar/, frame/, badge/   nine-slice pictures in white to light grey,
+//            tinted by the UI; buttons come in pairs, NAME and NAME_pressed, with equal
+//            borders so a press swaps the picture without moving anything
+//   bg/      menu: the alley backdrop (720 x 1280); dim: a white square for dimming layers
+//   fx/      glow, shine (128 x 128, white)
+//   logo/    emblem: ball and pins for the title screen and menu header (360 x 240)
+// `ui-art-sheet --list` prints every name with its size and borders; `ui-art-sheet OUT.png`
+// draws them all on one sheet.
 #pragma once
 
 #include <string>

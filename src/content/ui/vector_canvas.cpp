@@ -21,19 +21,25 @@ CoverageMask VectorCanvas::coverage(const Path& path, FillRule rule, const Pixel
 void VectorCanvas::composite(CoverageMask& mask, const Paint& paint) {
   if (_state.clip) mask.multiply(*_state.clip);
   const PixelBox box = mask.box().intersect(bounds());
+  if (box.empty()) return;
   const Affine toPaint = _state.transform.inverse();
+  const glm::vec2 step(toPaint.a, toPaint.b);  // one pixel to the right, in the paint's units
   const bool erasing = _state.blend == Blend::Erase;
+  _row.resize(static_cast<std::size_t>(box.width));
   for (int y = box.y; y < box.y + box.height; ++y) {
     const float* cover = mask.row(y) + (box.x - mask.box().x);
+    // Only the covered span of the row needs its paint worked out.
+    int first = 0, last = box.width;
+    while (first < last && cover[first] <= 0.0f) ++first;
+    while (last > first && cover[last - 1] <= 0.0f) --last;
+    if (first == last) continue;
+    const glm::vec2 start = toPaint.apply({static_cast<float>(box.x + first) + 0.5f, static_cast<float>(y) + 0.5f});
+    paint.premultipliedRow(start, step, last - first, _row.data());
     glm::vec4* out = &_pixels[static_cast<std::size_t>(y) * _width + box.x];
-    for (int x = 0; x < box.width; ++x) {
+    for (int x = first; x < last; ++x) {
       const float c = cover[x];
       if (c <= 0.0f) continue;
-      const glm::vec4 source =
-          (paint.isSolid() ? paint.premultipliedSolid()
-                           : paint.premultipliedAt(toPaint.apply({static_cast<float>(box.x + x) + 0.5f,
-                                                                  static_cast<float>(y) + 0.5f}))) *
-          std::min(c, 1.0f);
+      const glm::vec4 source = _row[static_cast<std::size_t>(x - first)] * std::min(c, 1.0f);
       out[x] = erasing ? out[x] * (1.0f - source.a) : source + out[x] * (1.0f - source.a);
     }
   }

@@ -76,4 +76,5 @@ class VectorCanvas {
   std::vector<glm::vec4> _pixels;  // premultiplied RGBA, rows from the top
   State _state;
   std::vector<State> _saved;
+  std::vector<glm::vec4> _row;  // paint colours of the row being composited
 };

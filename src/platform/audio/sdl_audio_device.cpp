@@ -62,7 +62,7 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const std::shared_ptr<const AudioClip>& clip
 }
 
 void SdlAudioDevice::playOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, float pan) {
-  if (!_open || !clip || clip->samples.empty() || _muted) return;
+  if (!_open || !clip || !clip->ready() || clip->samples.empty() || _muted) return;
   if (_chunks.size() > 64) forgetExpired();
   Mix_Chunk* chunk = chunkFor(clip);
   if (chunk == nullptr) return;
@@ -78,7 +78,7 @@ void SdlAudioDevice::playMusic(const std::shared_ptr<const AudioClip>& clip, flo
   if (!_open) return;
   _music = clip;
   _musicVolume = volume;
-  if (!clip || clip->samples.empty()) {
+  if (!clip || !clip->ready() || clip->samples.empty()) {
     Mix_HaltChannel(MUSIC_CHANNEL);
     return;
   }

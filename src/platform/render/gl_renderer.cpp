@@ -22,6 +22,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/light.h"
+#include "platform/core/frame_pacer.h"
+#include "platform/render/frame_signature.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
@@ -392,11 +394,17 @@ void GlRenderer::setFrameUniforms(Program& program) {
 }
 
 void GlRenderer::render() {
-  _stats = RenderStats{};
   ++_frame;
+  _drewLastFrame = false;
   Scene* scene = drawScene();
   if (!_ready || scene == nullptr) return;
   const RenderList list = RenderList::gather(*scene, keptScene());
+  if (_skipUnchanged && skipsUnchangedFrame(list)) {
+    takeOverlay();
+    return;
+  }
+  _drewLastFrame = true;
+  _stats = RenderStats{};
   _stats.batches = static_cast<int>(list.opaque.size() + list.transparent.size() + list.reflective.size());
 
   glViewport(0, 0, _width, _height);
@@ -586,6 +594,18 @@ void GlRenderer::drawOverlay() {
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+}
+
+bool GlRenderer::skipsUnchangedFrame(const RenderList& list) {
+  FramePacer& pacer = FramePacer::global();
+  if (!pacer.drawingWanted()) return true;
+  const std::uint64_t signature = FrameSignature::of(list, pendingOverlay(), ui(), _width, _height);
+  const bool redraw = pacer.takeRedrawRequest();
+  if (!redraw && _hasDrawn && signature == _lastSignature) return true;
+  if (signature != _lastSignature) pacer.noteChangedFrame();
+  _hasDrawn = true;
+  _lastSignature = signature;
+  return false;
 }
 
 void GlRenderer::endFrame() {

@@ -81,8 +81,12 @@ class GlRenderer : public Renderer {
   void drawOverlay();
   void drawUi();
   void collectGarbage();
+  /// True when this frame would look like the one on screen (or the window is hidden).
+  bool skipsUnchangedFrame(const RenderList& list);
 
   bool _ready = false;
+  bool _hasDrawn = false;
+  std::uint64_t _lastSignature = 0;
   bool _es = false;
   bool _softwareRasterizer = false;
   Program _shadow, _overlay, _uiProgram;

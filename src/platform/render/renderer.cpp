@@ -27,6 +27,7 @@ Scene* Renderer::keptScene() const {
 
 void NullRenderer::render() {
   ++_frames;
+  _drewLastFrame = true;
   takeOverlay();
   _stats = RenderStats{};
   // The UI costs one draw call per command, as the GL renderer draws it.

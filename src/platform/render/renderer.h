@@ -53,6 +53,14 @@ class Renderer : public EngineSystem {
 
   const RenderStats& stats() const { return _stats; }
 
+  /// The window's renderer leaves out a frame that would look exactly like the one on
+  /// screen (see FrameSignature and FramePacer); off, every frame is drawn (tests,
+  /// benchmarks, screenshots).
+  void setSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
+  /// Whether the last frame was drawn (false: skipped, the screen still shows the one
+  /// before, so there is nothing to present).
+  bool drewLastFrame() const { return _drewLastFrame; }
+
   /// Which scenes to draw: by default the running engine's active and kept scenes.
   void setScenes(Scene* scene, Scene* persistent) {
     _scene = scene;
@@ -63,6 +71,10 @@ class Renderer : public EngineSystem {
   Scene* drawScene() const;
   Scene* keptScene() const;
   std::vector<OverlayImage> takeOverlay() { return std::exchange(_overlay, {}); }
+  const std::vector<OverlayImage>& pendingOverlay() const { return _overlay; }
+
+  bool _skipUnchanged = false;
+  bool _drewLastFrame = false;
 
   RenderStats _stats;
   int _width = 540;

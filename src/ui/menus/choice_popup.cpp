@@ -122,8 +122,7 @@ void ChoicePopup::close() {
 void ChoicePopup::resumeStage() {
   const auto snapshot = TempData::read(ConstantData::TEMP_STAGE_FILE);
   if (!snapshot) {
-    // The file stays: a decline, a result or a retry removes it.
-    Log::error(TempData::INVALID_MESSAGE);
+    // Reading it logged why; the file stays until a decline, a result or a retry removes it.
     MenuActions::enterStageSelect();
     return;
   }

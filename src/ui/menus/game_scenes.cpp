@@ -9,6 +9,7 @@
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_text_binding.h"
 #include "ui/menus/initialize.h"
+#include "ui/menus/match_pause_entry.h"
 #include "ui/menus/menu_screens.h"
 
 namespace {
@@ -28,6 +29,7 @@ void buildMenuScene(Scene& scene, const char* screenName) {
 void GameScenes::registerAll(SceneManager& scenes, MatchBuilder buildMatch) {
   MenuScreens::registerAll();
   UiTextBinding::install();
+  MatchPauseEntry::install();
   scenes.registerScene(SCENE_LOGO, [](Scene& scene) {
     buildMenuScene(scene, UI_LOGO);
     scene.createObject("Initialize").addComponent<Initialize>();

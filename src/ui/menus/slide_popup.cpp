@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/text.h"
@@ -17,6 +18,7 @@
 void SlidePopup::awake() {
   _panel = part<RectTransform>("panel");
   _imgSignin = part<Text>("signIn/label");
+  _signInIcon = part<Image>("signIn/icon");
   const std::pair<const char*, void (SlidePopup::*)()> buttons[] = {
       {"multiplay", &SlidePopup::multiplay},
       {"showAchievement", &SlidePopup::showAchievement},
@@ -49,6 +51,7 @@ void SlidePopup::update() {
   if (_imgSignin != nullptr) {
     _imgSignin->localizationId = GameManager::Instance().isSignin() ? "216" : "215";
   }
+  if (_signInIcon != nullptr) _signInIcon->spriteName = GameManager::Instance().isSignin() ? "icon/signout" : "icon/signin";
 }
 
 Routine SlidePopup::slideIn() {

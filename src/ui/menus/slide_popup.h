@@ -8,6 +8,7 @@
 #include "ui/framework/ui_screen.h"
 
 class RectTransform;
+class Image;
 class Text;
 
 class SlidePopup : public UIScreen {
@@ -31,6 +32,7 @@ class SlidePopup : public UIScreen {
 
   RectTransform* _panel = nullptr;
   Text* _imgSignin = nullptr;
+  Image* _signInIcon = nullptr;
   /// True from the end of the slide-in to the start of the slide-out.
   bool _closeAble = false;
 

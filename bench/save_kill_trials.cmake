@@ -1,0 +1,2 @@
+add_executable(bench_save_kill_trials save_kill_trials.cpp)
+target_link_libraries(bench_save_kill_trials PRIVATE platform_resources platform_core)

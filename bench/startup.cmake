@@ -1,0 +1,1 @@
+add_executable(bench_startup startup_bench.cpp)

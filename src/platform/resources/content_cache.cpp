@@ -1,0 +1,103 @@
+#include "platform/resources/content_cache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/resources/atomic_file.h"
+
+namespace {
+
+constexpr std::string_view MAGIC = "BWCACHE1";
+constexpr std::size_t HEADER_SIZE = 8 + 4 + 8 + 8;
+
+std::mutex gFolderMutex;
+std::string gFolder;
+
+std::string currentFolder() {
+  std::lock_guard lock(gFolderMutex);
+  return gFolder;
+}
+
+bool validKey(std::string_view key) {
+  if (key.empty() || key.size() > 120 || key.front() == '.') return false;
+  for (char c : key) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '_' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// FNV-1a: enough to tell a torn or bit-rotted entry from a good one.
+std::uint64_t checksum(std::string_view bytes) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+void putLittleEndian(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+std::uint64_t getLittleEndian(std::string_view in, std::size_t at, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return value;
+}
+
+}  // namespace
+
+void ContentCache::useFolder(const std::string& folder) {
+  std::lock_guard lock(gFolderMutex);
+  gFolder = folder;
+  if (gFolder.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(gFolder, error);
+  if (error) {
+    Log::warning("the cache folder " + gFolder + " cannot be made; everything is made afresh");
+    gFolder.clear();
+  }
+}
+
+bool ContentCache::enabled() { return !currentFolder().empty(); }
+
+std::string ContentCache::encode(std::uint32_t version, std::string_view bytes) {
+  std::string file(MAGIC);
+  putLittleEndian(file, version, 4);
+  putLittleEndian(file, bytes.size(), 8);
+  putLittleEndian(file, checksum(bytes), 8);
+  file.append(bytes);
+  return file;
+}
+
+std::optional<std::string> ContentCache::decode(std::string_view file, std::uint32_t version) {
+  if (file.size() < HEADER_SIZE || file.substr(0, MAGIC.size()) != MAGIC) return std::nullopt;
+  if (getLittleEndian(file, 8, 4) != version) return std::nullopt;
+  const std::uint64_t size = getLittleEndian(file, 12, 8);
+  if (size != file.size() - HEADER_SIZE) return std::nullopt;
+  std::string_view bytes = file.substr(HEADER_SIZE);
+  if (getLittleEndian(file, 20, 8) != checksum(bytes)) return std::nullopt;
+  return std::string(bytes);
+}
+
+std::optional<std::string> ContentCache::load(std::string_view key, std::uint32_t version) {
+  const std::string folder = currentFolder();
+  if (folder.empty() || !validKey(key)) return std::nullopt;
+  std::ifstream in(folder + "/" + std::string(key), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream file;
+  file << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return decode(file.str(), version);
+}
+
+void ContentCache::store(std::string_view key, std::uint32_t version, std::string_view bytes) {
+  const std::string folder = currentFolder();
+  if (folder.empty() || !validKey(key)) return;
+  if (!AtomicFile::write(folder + "/" + std::string(key), encode(version, bytes))) {
+    Log::debug("the cache entry " + std::string(key) + " was not kept");
+  }
+}

@@ -11,11 +11,13 @@
 // Without the game's UI art in the build, the menu's pictures are missing and draw as
 // untextured quads; the summary says so.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,13 +48,21 @@ constexpr const char* MENU = "Prefab/Scene/MainMenuUI";
 
 // What the summary reports, filled in by the benchmarks that measure it.
 struct Figures {
-  double layoutMs = -1, paintMs = -1, glWithUiMs = -1, glWithoutUiMs = -1, layout1000Ms = -1;
+  double layoutMs = -1, paintMs = -1, glWithUiMs = -1, glWithoutUiMs = -1, glWorkWithUiMs = -1, glWorkWithoutUiMs = -1;
+  double layout1000Ms = -1;
   int commands = -1, glDrawCalls = -1, elements = 0, images = 0, missingSprites = 0;
   std::string glError;
 };
 Figures gFigures;
 
 double milliseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Processor time of every thread of the process so far.
+double processMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -181,35 +191,56 @@ void BM_MenuGlFrame(benchmark::State& state) {
     state.SkipWithError(("the main menu does not build: " + menu.error).c_str());
     return;
   }
+  // Argument 1 leaves the backdrop out, 2 the texts: what each part of the look costs.
+  const int without = static_cast<int>(state.range(0));
+  if (without == 1) menu.scene().find("background")->setActive(false);
+  if (without == 2) {
+    for (Text* text : menu.scene().findComponents<Text>()) text->setEnabled(false);
+  }
   UiSystem ui(gl.renderer);
   gl.renderer.setScenes(&menu.scene(), nullptr);
+  // Wall time to glFinish, and the processor time all of the process's threads spent
+  // (llvmpipe draws on several): on a busy machine the wall time grows with the load,
+  // the work much less.
+  struct Sample {
+    double wall = 0, work = 0;
+  };
   auto frame = [&](bool withUi) {
     ui.render();
     if (!withUi) gl.renderer.setUi(nullptr);
     const auto start = std::chrono::steady_clock::now();
+    const double workStart = processMilliseconds();
     gl.renderer.render();
     gl.renderer.finish();
-    const double ms = milliseconds(std::chrono::steady_clock::now() - start);
+    const Sample sample{milliseconds(std::chrono::steady_clock::now() - start), processMilliseconds() - workStart};
     gl.renderer.endFrame();
-    return ms;
+    return sample;
   };
   for (int i = 0; i < 3; ++i) frame(true);  // uploads the atlas pages and textures once
   // Frames with and without the UI take turns, so both meet the same load on the machine;
   // the medians keep a busy moment from counting for more than one frame.
-  std::vector<double> withUi, withoutUi;
+  std::vector<double> withUi, withoutUi, workWithUi, workWithoutUi;
   for (auto _ : state) {
-    const double ms = frame(true);
-    state.SetIterationTime(ms / 1000.0);
-    withUi.push_back(ms);
-    withoutUi.push_back(frame(false));
+    const Sample with = frame(true);
+    state.SetIterationTime(with.wall / 1000.0);
+    const Sample without = frame(false);
+    withUi.push_back(with.wall);
+    workWithUi.push_back(with.work);
+    withoutUi.push_back(without.wall);
+    workWithoutUi.push_back(without.work);
   }
   frame(true);
+  const double added = median(withUi) - median(withoutUi), work = median(workWithUi) - median(workWithoutUi);
+  state.counters["ui_draw_calls"] = gl.renderer.stats().uiDrawCalls;
+  state.counters["frame_without_ui_ms"] = median(withoutUi);
+  state.counters["ui_adds_ms"] = added;
+  state.counters["ui_work_ms"] = work;
+  if (without != 0) return;
   gFigures.glDrawCalls = gl.renderer.stats().uiDrawCalls;
   gFigures.glWithUiMs = median(withUi);
   gFigures.glWithoutUiMs = median(withoutUi);
-  state.counters["ui_draw_calls"] = gFigures.glDrawCalls;
-  state.counters["frame_without_ui_ms"] = gFigures.glWithoutUiMs;
-  state.counters["ui_adds_ms"] = gFigures.glWithUiMs - gFigures.glWithoutUiMs;
+  gFigures.glWorkWithUiMs = median(workWithUi);
+  gFigures.glWorkWithoutUiMs = median(workWithoutUi);
 }
 
 // 1,000 elements: a list of 100 rows, each a card with an icon, a title, a line of
@@ -249,6 +280,11 @@ void BM_Layout1000Elements(benchmark::State& state) {
   state.counters["elements"] = canvas.elementCount() - containers;
 }
 
+double loadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
 void printSummary() {
   std::printf("\nThe UI of the main menu at %d x %d:\n", WIDTH, HEIGHT);
 #if BOWLING_UI_ART
@@ -262,17 +298,25 @@ void printSummary() {
   std::printf("  pictures: MISSING - the UI art is not in this build; %d images draw as untextured quads\n", gFigures.images);
 #endif
   std::printf("  elements laid out: %d\n", gFigures.elements);
-  std::printf("  CPU: layout %.3f ms; layout and paint per frame (UiSystem) %.3f ms\n", gFigures.layoutMs, gFigures.paintMs);
+  // A frame lays the canvas out in its update and again, with the paint, in UiSystem.
+  const double cpu = gFigures.layoutMs + gFigures.paintMs;
+  std::printf("  CPU per frame %.3f ms: layout %.3f ms (the canvas's update), layout and paint %.3f ms (UiSystem)\n", cpu,
+              gFigures.layoutMs, gFigures.paintMs);
   std::printf("  UI draw commands: %d (goal at most 8: %s)\n", gFigures.commands, gFigures.commands <= 8 ? "met" : "NOT met");
   if (gFigures.glWithUiMs >= 0) {
     const double adds = gFigures.glWithUiMs - gFigures.glWithoutUiMs;
     std::printf("  GL frame (median) with the UI %.3f ms, without it %.3f ms: the UI adds %.3f ms, %d draw calls\n", gFigures.glWithUiMs,
                 gFigures.glWithoutUiMs, adds, gFigures.glDrawCalls);
-    std::printf("  the menu adds CPU + GL %.3f ms to a frame (goal at most 1.5 ms: %s)\n", adds + gFigures.paintMs,
-                adds + gFigures.paintMs <= 1.5 ? "met" : "NOT met");
+    std::printf("  the GL work the UI adds, all llvmpipe threads together: %.3f ms (%.3f with it, %.3f without)\n",
+                gFigures.glWorkWithUiMs - gFigures.glWorkWithoutUiMs, gFigures.glWorkWithUiMs, gFigures.glWorkWithoutUiMs);
+    std::printf("  the menu adds CPU + GL %.3f ms to a frame (goal at most 1.5 ms: %s)\n", adds + cpu,
+                adds + cpu <= 1.5 ? "met" : "NOT met");
+    std::printf("  machine load (1 min average) %.1f on %ld processors: wall times grow with it\n", loadAverage(),
+                sysconf(_SC_NPROCESSORS_ONLN));
   } else {
     std::printf("  GL: not measured (%s)\n", gFigures.glError.empty() ? "skipped" : gFigures.glError.c_str());
   }
+  std::printf("  (BM_MenuGlFrame/without:1 and :2 show the frame without the backdrop and without the texts)\n");
   std::printf("A layout pass of 1,000 elements: %.4f ms\n", gFigures.layout1000Ms);
 }
 
@@ -297,7 +341,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 BENCHMARK(BM_MenuLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_MenuGlFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_MenuGlFrame)->ArgName("without")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_Layout1000Elements)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 int main(int argc, char** argv) {

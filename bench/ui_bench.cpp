@@ -299,7 +299,7 @@ void printSummary() {
 #endif
   std::printf("  elements laid out: %d\n", gFigures.elements);
   // A frame lays the canvas out in its update and again, with the paint, in UiSystem.
-  const double cpu = gFigures.layoutMs + gFigures.paintMs;
+  const double cpu = std::max(gFigures.layoutMs, 0.0) + std::max(gFigures.paintMs, 0.0);  // 0 when not run
   std::printf("  CPU per frame %.3f ms: layout %.3f ms (the canvas's update), layout and paint %.3f ms (UiSystem)\n", cpu,
               gFigures.layoutMs, gFigures.paintMs);
   std::printf("  UI draw commands: %d (goal at most 8: %s)\n", gFigures.commands, gFigures.commands <= 8 ? "met" : "NOT met");

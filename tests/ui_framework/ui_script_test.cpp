@@ -5,6 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "screen_test_fixture.h"
@@ -153,6 +154,29 @@ TEST_F(ScriptRunTest, APressAtAReferencePointHitsWhatIsThere) {
   // The front button's centre is 200 units right of the middle: (560, 640) from the top left.
   EXPECT_TRUE(run("press 560 640\npress 20 20\n"));
   EXPECT_EQ(clicked, std::vector<int>({1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptRunTest, AButtonScrolledOutOfItsListIsNotTapped) {
+  GameObject* container = engine.activeScene().find(UIManager::SCREEN_CONTAINER);
+  GameObject& viewport = UiBuilder::element(engine.activeScene(), &container->transform(), "viewport");
+  viewport.getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -400}, {400, 200});
+  viewport.addComponent<RectMask>();
+  GameObject& row = UiBuilder::element(engine.activeScene(), &viewport.transform(), "row/7");
+  row.getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 300}, {100, 100});  // above the viewport
+  row.addComponent<Image>();
+  row.addComponent<Button>().onClick.add([this] { clicked.push_back(7); });
+  engine.runFrame();
+  std::string json;
+  EXPECT_FALSE(run("tap row/7\n", &json));
+  EXPECT_TRUE(clicked.empty());
+  row.getComponent<RectTransform>()->anchoredPosition = {0, 0};  // scrolled into view
+  engine.runFrame();
+  EXPECT_TRUE(run("tap row/7\n"));
+  EXPECT_EQ(clicked, std::vector<int>({7}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/agree_popup.h"
 #include "ui/menus/choice_popup.h"
+#include "ui/menus/notice_popup.h"
 #include "ui/menus/pause_popup.h"
 #include "ui/menus/quit_popup.h"
 #include "ui/menus/slide_popup.h"
@@ -24,4 +25,5 @@ void MenuScreens::registerAll() {
   bind<ChoicePopup>("ChoicePopup");
   bind<AgreePopup>("AgreePopup");
   bind<PausePopup>("PausePopup");
+  bind<NoticePopup>("NoticePopup");
 }

@@ -250,7 +250,8 @@ void Text::paint(UiPainter& painter, const RectTransform& rect) {
   if (row == 2) y += boxHeight - laid.height;
   const float spacing = laid.lines.size() > 1 ? lineSpacing : 1.0f;
   const float outline = outlineWidth * ppu;
-  const Vector2 shadow = shadowOffset * ppu;
+  // Layout units run up, pixels down.
+  const Vector2 shadow{shadowOffset.x * ppu, -shadowOffset.y * ppu};
   for (const Line& line : laid.lines) {
     float x = topLeft.x;
     if (column == 1) x += (boxWidth - line.width) * 0.5f;

@@ -207,5 +207,35 @@ TEST_F(TextTest, AShadowFallsBelowAndAnOutlineSurrounds) {
   EXPECT_NEAR(shadowed.vertices[0].y - shadowed.vertices[4].y, 3, 1e-3f);
   text.shadowOffset = {0, 0};
   text.outlineWidth = 2;
-  EXPECT_EQ(ui.paint().vertices.size(), 4u * 9u);  // eight copies around the text, then it
+  // One grown picture of the text under it, reaching 2 pixels past it on every side.
+  const UiDrawList outlined = ui.paint();
+  ASSERT_EQ(outlined.vertices.size(), 8u);
+  EXPECT_NEAR(outlined.vertices[4].x - outlined.vertices[0].x, 2, 1e-3f);
+  EXPECT_NEAR(outlined.vertices[4].y - outlined.vertices[0].y, 2, 1e-3f);
+  EXPECT_NEAR((outlined.vertices[1].x - outlined.vertices[0].x) - (outlined.vertices[5].x - outlined.vertices[4].x), 4, 1e-3f);
+}
+
+TEST(TextOutline, TheGrownPictureCoversTheTextAndARingAroundIt) {
+  TextLayer& layer = TextLayer::shared();
+  if (!layer.ready()) GTEST_SKIP() << "no fonts on this machine";
+  const auto text = layer.render("I", "en", 40, {1, 1, 1, 1});
+  const auto grown = layer.renderOutline("I", "en", 40, 3);
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(grown->width, text->width + 6);
+  EXPECT_EQ(grown->height, text->height + 6);
+  auto alpha = [](const Texture& t, int x, int y) { return t.pixels[(static_cast<std::size_t>(y) * t.width + x) * 4 + 3]; };
+  int inked = 0, ringed = 0;
+  for (int y = 0; y < text->height; ++y) {
+    for (int x = 0; x < text->width; ++x) {
+      if (alpha(*text, x, y) == 0) continue;
+      ++inked;
+      EXPECT_GE(alpha(*grown, x + 3, y + 3), alpha(*text, x, y));
+      if (x + 6 < grown->width && alpha(*grown, x + 6, y + 3) > 0) ++ringed;  // 3 px to the right still covered
+    }
+  }
+  EXPECT_GT(inked, 0);
+  EXPECT_GT(ringed, 0);
+  EXPECT_EQ(layer.renderOutline("I", "en", 40, 3), grown);  // kept, not made again
+  EXPECT_EQ(alpha(*grown, 0, 0), 0);                        // the corner stays clear
 }

@@ -155,24 +155,24 @@ void UiPainter::radial(const Sprite& sprite, const UiRect& rect, const glm::vec4
   _list.fan(points);
 }
 
-void UiPainter::textQuads(const std::shared_ptr<const Texture>& texture, float x, float y, const glm::vec4& color, float outline,
+void UiPainter::textQuads(const std::shared_ptr<const Texture>& texture, float x, float y, const glm::vec4& color,
+                          const std::shared_ptr<const Texture>& outline, float outlineRadius,
                           const glm::vec4& outlineColor, Vector2 shadow, const glm::vec4& shadowColor) {
-  const glm::vec4 uv = bind(texture);
   const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+  // Back to front: the shadow, the outline, the text.
   if (shadow.x != 0 || shadow.y != 0) {
     glm::vec4 c = shadowColor;
     c.a *= color.a;
+    const glm::vec4 uv = bind(texture);
     pixelQuad(x + shadow.x, y + shadow.y, x + shadow.x + w, y + shadow.y + h, uv, c);
   }
-  if (outline > 0.0f) {
+  if (outline != nullptr) {
     glm::vec4 c = outlineColor;
     c.a *= color.a;
-    // Eight copies around the text make an outline of about `outline` pixels.
-    const float d = std::max(1.0f, std::round(outline));
-    for (const auto& [ox, oy] : {std::pair{-d, 0.0f}, {d, 0.0f}, {0.0f, -d}, {0.0f, d}, {-d * 0.7f, -d * 0.7f},
-                                 {d * 0.7f, -d * 0.7f}, {-d * 0.7f, d * 0.7f}, {d * 0.7f, d * 0.7f}}) {
-      pixelQuad(x + ox, y + oy, x + ox + w, y + oy + h, uv, c);
-    }
+    const glm::vec4 uv = bind(outline);
+    const float r = outlineRadius;
+    pixelQuad(x - r, y - r, x - r + static_cast<float>(outline->width), y - r + static_cast<float>(outline->height), uv, c);
   }
+  const glm::vec4 uv = bind(texture);
   pixelQuad(x, y, x + w, y + h, uv, color);
 }

@@ -44,6 +44,12 @@ void MoveBall::onDisable() {
 
 void MoveBall::setBallStatus(BallStatus status) {
   _ballStatus = status;
+  // The waiting ball is placed only by the player's hand or the computer's approach:
+  // held kinematic, an obstacle sweeping over the foul line cannot knock it off the lane.
+  const bool held = status == BallStatus::STAND_BY;
+  for (RigidBody* body : {_rBody, _parts.twinBall}) {
+    if (body != nullptr && body->isKinematic() != held) body->setKinematic(held);
+  }
   if (_hooks.showController) _hooks.showController(status == BallStatus::MOVE);
 }
 

@@ -1,11 +1,14 @@
 // The ball controller's life cycle, status, throws, items and contacts.
 #include "lane/move_ball.h"
 
+#include "content/lane/lane_physics.h"
+
 #include "input/input_manager.h"
 #include "lane/ball_power.h"
 #include "lane/ball_route.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
@@ -95,6 +98,7 @@ void MoveBall::reset(bool isResetCamera) {
     body->setUseGravity(false);
     if (body->def().canSleep) body->setCanSleep(false);  // held awake while it waits and rolls
   }
+  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::THROW_SUBSTEP);
   _isPinSoundAble = true;
   _vectorNormalize = Vector3(0, 0, 0);
   _gutterCameraRunning = false;

@@ -163,6 +163,10 @@ void PhysicsWorld::setSleepDelay(float seconds) { _impl->def.sleepDelay = std::m
 
 void PhysicsWorld::setSkipIdleSteps(bool skip) { _impl->def.skipIdleSteps = skip; }
 
+void PhysicsWorld::setSubStep(float seconds) { _impl->def.subStep = std::max(seconds, 1e-4f); }
+
+float PhysicsWorld::subStep() const { return _impl->def.subStep; }
+
 long long PhysicsWorld::skippedSteps() const { return _impl->skippedSteps; }
 
 void PhysicsWorld::fixedStep(float seconds) {

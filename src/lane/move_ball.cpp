@@ -2,7 +2,6 @@
 #include "lane/move_ball.h"
 
 #include "content/lane/lane_physics.h"
-
 #include "input/input_manager.h"
 #include "lane/ball_power.h"
 #include "lane/ball_route.h"
@@ -98,7 +97,6 @@ void MoveBall::reset(bool isResetCamera) {
     body->setUseGravity(false);
     if (body->def().canSleep) body->setCanSleep(false);  // held awake while it waits and rolls
   }
-  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::THROW_SUBSTEP);
   _isPinSoundAble = true;
   _vectorNormalize = Vector3(0, 0, 0);
   _gutterCameraRunning = false;
@@ -134,6 +132,9 @@ void MoveBall::startBall(float moveX) {
   for (RigidBody* body : {_rBody, _parts.twinBall}) {
     if (body != nullptr) body->setUseGravity(true);
   }
+  // Alone on the lane the ball needs no fine substeps; a rack's volume asks for them
+  // again just ahead of the pins.
+  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::ROLL_SUBSTEP);
   _backSwingHeight = 0.0f;
   _moveX = 0.0f;
   _hookPull = 0.0f;

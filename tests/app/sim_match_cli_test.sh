@@ -42,7 +42,8 @@ out="$("$SIM" match --data-dir "$data" --stage 1 --rolls 1,1,1,1,1,1 --json)"
 rm -rf "$data"
 
 for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
-           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
+           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10" \
+           "--mode offline --bonus" "--mode multi --bonus" "--mode pin100 --stage 3"; do
   expect_usage_error "match $bad"
 done
 

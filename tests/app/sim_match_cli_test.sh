@@ -68,7 +68,8 @@ help="$("$SIM" --help)" || fail "--help exits non-zero"
 case "$help" in *"usage: bowling-sim"*) ;; *) fail "--help prints no usage" ;; esac
 
 for bad in "--data-dir ''" "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
-           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
+           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10" \
+           "--mode offline --bonus" "--mode multi --bonus" "--mode pin100 --stage 3"; do
   expect_usage_error "match $bad"
 done
 

@@ -152,8 +152,12 @@ void checkFolder(const fs::path& folder, const std::optional<std::string>& befor
   figures.snapshotsLeft += snapshot ? 1 : 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
-      figures.broken.push_back(at + "a file was kept aside as damaged: " + entry.path().filename().string());
-      fs::remove(entry.path());
+      // Moved out of the game's sight (it keeps only the last few), for a look at it.
+      const fs::path look = folder.parent_path() / (folder.filename().string() + "-kept-aside");
+      fs::create_directories(look);
+      fs::rename(entry.path(), look / (std::to_string(run) + "-" + entry.path().filename().string()));
+      figures.broken.push_back(at + "a file was kept aside as damaged: " + entry.path().filename().string() +
+                               " (now in " + look.string() + ")");
     }
   }
 }

@@ -100,15 +100,17 @@ std::vector<std::string> randomMatch(std::mt19937_64& random, const fs::path& fo
 
 /// Runs a match; when `killAfter` is set, SIGKILLs it then if it still runs. Returns the
 /// wait status.
-int runMatch(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter) {
+int runMatch(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter,
+             const fs::path& errorsFile) {
   const pid_t child = ::fork();
   if (child == 0) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     const int quiet = ::open("/dev/null", O_WRONLY);
+    const int errors = ::open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(quiet, STDOUT_FILENO);
-    ::dup2(quiet, STDERR_FILENO);
+    ::dup2(errors, STDERR_FILENO);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -126,7 +128,8 @@ int runMatch(const std::vector<std::string>& args, std::optional<std::chrono::mi
 }
 
 /// Checks the folder after one run against the one before it.
-void checkFolder(const fs::path& folder, const std::optional<std::string>& before, int run, Figures& figures) {
+void checkFolder(const fs::path& folder, const std::optional<std::string>& before, int run, const std::string& command,
+                 const fs::path& errorsFile, Figures& figures) {
   const std::string at = "run " + std::to_string(run) + ": ";
   const std::optional<std::string> after = readFile(folder / "player.dat");
   if (before && !after) figures.broken.push_back(at + "the profile is gone");
@@ -157,7 +160,8 @@ void checkFolder(const fs::path& folder, const std::optional<std::string>& befor
       fs::create_directories(look);
       fs::rename(entry.path(), look / (std::to_string(run) + "-" + entry.path().filename().string()));
       figures.broken.push_back(at + "a file was kept aside as damaged: " + entry.path().filename().string() +
-                               " (now in " + look.string() + ")");
+                               " (now in " + look.string() + ")\n    " + command + "\n    its log: " +
+                               readFile(errorsFile).value_or(""));
     }
   }
 }
@@ -205,7 +209,8 @@ int main(int argc, char** argv) {
     const bool kill = std::uniform_real_distribution<double>(0.0, 1.0)(random) < settings->killShare;
     // Most of a match's saves come in its first two seconds (stage results, chip stakes).
     const auto killAfter = kill ? std::optional(std::chrono::microseconds(random() % 2'500'000)) : std::nullopt;
-    const int status = runMatch(args, killAfter);
+    const fs::path errorsFile = settings->folder.string() + "-stderr.txt";
+    const int status = runMatch(args, killAfter, errorsFile);
     ++figures.runs;
     lastKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (lastKilled) {
@@ -217,7 +222,9 @@ int main(int argc, char** argv) {
       ++figures.failedExit;
       figures.broken.push_back("run " + std::to_string(run) + ": exit status " + std::to_string(status));
     }
-    checkFolder(settings->folder, before, run, figures);
+    std::string command;
+    for (const std::string& arg : args) command += arg + " ";
+    checkFolder(settings->folder, before, run, command, errorsFile, figures);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -231,6 +238,9 @@ int main(int argc, char** argv) {
   std::printf("  runs leaving a resume snapshot %d; temporary files left by kills %d (removed at the next start)\n",
               figures.snapshotsLeft, figures.temporariesLeft);
   for (const std::string& line : figures.broken) std::printf("  BROKEN %s\n", line.c_str());
-  if (!settings->keep) fs::remove_all(settings->folder);
+  if (!settings->keep) {
+    fs::remove_all(settings->folder);
+    fs::remove(settings->folder.string() + "-stderr.txt");
+  }
   return figures.broken.empty() ? 0 : 1;
 }

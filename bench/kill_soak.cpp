@@ -207,8 +207,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = randomMatch(random, settings->folder, mode);
     ++figures.modes[mode];
     const bool kill = std::uniform_real_distribution<double>(0.0, 1.0)(random) < settings->killShare;
-    // Most of a match's saves come in its first two seconds (stage results, chip stakes).
-    const auto killAfter = kill ? std::optional(std::chrono::microseconds(random() % 2'500'000)) : std::nullopt;
+    // A headless match of one to three frames takes under a second or two on a quiet
+    // machine: a kill in the first 1.2 s lands inside most of them, saves included.
+    const auto killAfter = kill ? std::optional(std::chrono::microseconds(random() % 1'200'000)) : std::nullopt;
     const fs::path errorsFile = settings->folder.string() + "-stderr.txt";
     const int status = runMatch(args, killAfter, errorsFile);
     ++figures.runs;

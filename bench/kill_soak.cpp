@@ -238,7 +238,12 @@ int main(int argc, char** argv) {
               figures.profileNewer, figures.broken.size());
   std::printf("  runs leaving a resume snapshot %d; temporary files left by kills %d (removed at the next start)\n",
               figures.snapshotsLeft, figures.temporariesLeft);
-  for (const std::string& line : figures.broken) std::printf("  BROKEN %s\n", line.c_str());
+  // The first few say what broke; a run of the same fault would fill the screen.
+  constexpr std::size_t kShown = 20;
+  for (std::size_t i = 0; i < figures.broken.size() && i < kShown; ++i) {
+    std::printf("  BROKEN %s\n", figures.broken[i].c_str());
+  }
+  if (figures.broken.size() > kShown) std::printf("  ... and %zu more\n", figures.broken.size() - kShown);
   if (!settings->keep) {
     fs::remove_all(settings->folder);
     fs::remove(settings->folder.string() + "-stderr.txt");

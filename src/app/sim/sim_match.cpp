@@ -229,6 +229,17 @@ int runMatch(const std::vector<std::string>& args) {
   return 0;
 }
 
-const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch);
+const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch,
+    "    --mode stage|offline|multi|pin100   the match (default: stage)\n"
+    "    --stage N                  stage 1..1000\n"
+    "    --bonus                    the bonus stage\n"
+    "    --frames N                 frames of the match (1..99)\n"
+    "    --start-player 1|4         who throws first\n"
+    "    --rolls LIST               scripted pin counts of the rolls, in order\n"
+    "    --autoplay                 the computer throws for the player\n"
+    "    --throws X@V[~S],...       physics throws: release x, sideways speed, steering\n"
+    "    --continue N               continues taken when a stage is lost (0..1000)\n"
+    "    --stop-after-frames N      leave the match after N frames\n"
+    "    --seed S, --data-dir DIR, --json\n");
 
 }  // namespace

@@ -41,6 +41,17 @@ out="$("$SIM" match --data-dir "$data" --stage 1 --rolls 1,1,1,1,1,1 --json)"
 [ ! -f "$data/temp_stage.dat" ] || fail "a dry script left a snapshot"
 rm -rf "$data"
 
+# --write-behind saves on the writer thread and leaves the same files as saving at once.
+now="$(mktemp -d)"
+behind="$(mktemp -d)"
+"$SIM" match --data-dir "$now" --frames 5 --rolls 10,3,4,5 --stop-after-frames 2 --json >/dev/null || fail "saving at once"
+"$SIM" match --data-dir "$behind" --frames 5 --rolls 10,3,4,5 --stop-after-frames 2 --write-behind --json >/dev/null ||
+  fail "saving behind"
+for file in player.dat temp_stage.dat; do
+  cmp -s "$now/$file" "$behind/$file" || fail "--write-behind left a different $file"
+done
+rm -rf "$now" "$behind"
+
 for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
            "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
   expect_usage_error "match $bad"

@@ -18,6 +18,7 @@
 #include "lane/scene/physics_match_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/resources/background_saves.h"
 #include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
 #include "profile/constant_data.h"
@@ -131,6 +132,7 @@ int runMatch(const std::vector<std::string>& args) {
   Log::setLevel(Log::Level::WARNING);
   const auto wallStart = std::chrono::steady_clock::now();
   PlayerInfo::Instance().load();  // the profile as the game loads it at start-up
+  if (options.writeBehind) BackgroundSaves::start();
   prepareRun(options);
 
   Engine engine;
@@ -198,6 +200,10 @@ int runMatch(const std::vector<std::string>& args) {
                                   (usePhysics ? " throw(s) left over (more throws than the match takes)"
                                               : " roll(s) left over (more rolls than the match takes)"));
   }
+  if (BackgroundSaves::finish() > 0) {
+    std::fprintf(stderr, "bowling-sim: a save did not reach the disk\n");
+    return 1;
+  }
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -240,6 +246,7 @@ const SimCommand::Registrar registrar("match", "plays a match headless and print
     "    --throws X@V[~S],...       physics throws: release x, sideways speed, steering\n"
     "    --continue N               continues taken when a stage is lost (0..1000)\n"
     "    --stop-after-frames N      leave the match after N frames\n"
+    "    --write-behind             save on a writer thread, as the window does\n"
     "    --seed S, --data-dir DIR, --json\n");
 
 }  // namespace

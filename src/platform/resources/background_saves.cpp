@@ -31,13 +31,15 @@ void start() {
   if (!gWriter) gWriter = std::make_shared<SaveWriter>(AtomicFile::write, removeFile);
 }
 
-void finish() {
+std::uint64_t finish() {
   std::shared_ptr<SaveWriter> writer;
   {
     std::lock_guard lock(gWriterMutex);
     writer = std::move(gWriter);
   }
-  if (writer) writer->finish();
+  if (!writer) return 0;
+  writer->finish();
+  return writer->failures();
 }
 
 void flush() {

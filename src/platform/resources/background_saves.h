@@ -12,8 +12,9 @@ namespace BackgroundSaves {
 /// From now on the data folder's writes and removals go to the writer thread.
 void start();
 /// Waits for every write handed over, then writes at once again. The game calls it at
-/// exit (and whatever must see the files on disk calls it first).
-void finish();
+/// exit (and whatever must see the files on disk calls it first). Returns how many of
+/// the writer's writes failed.
+std::uint64_t finish();
 /// Waits for every write handed over so far; the writer keeps running.
 void flush();
 bool running();

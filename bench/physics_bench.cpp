@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "content/lane/lane_dimensions.h"
 #include "content/lane/lane_physics.h"
 #include "content/lane/rack_builder.h"
+#include "lane/ball_builder.h"
 #include "lane/pin_rack_builder.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -26,6 +28,7 @@
 namespace {
 
 constexpr float kStep = 0.02f;
+constexpr float kBallSpeed = 35.0f;  ///< as thrown, at the pins
 
 struct Setup {
   bool field;
@@ -43,8 +46,13 @@ void addBall(Scene& scene, const Setup& setup) {
   RigidBodyDef def;
   def.mass = LaneDimensions::BALL_MASS;
   def.canSleep = false;
-  ball.addComponent<RigidBody>(def).setVelocity(Vector3(0.0f, 0.0f, 20.0f));
-  ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS);
+  def.continuousCollision = true;
+  RigidBody& body = ball.addComponent<RigidBody>(def);
+  body.setVelocity(Vector3(0.0f, 0.0f, kBallSpeed));
+  body.setAngularVelocity(Vector3(kBallSpeed / LaneDimensions::BALL_RADIUS, 0.0f, 0.0f));  // rolling
+  const BallBuildDef game;
+  ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS)
+      .setMaterial(PhysicsMaterial{game.friction, game.restitution, game.rollingFriction, 0.0f});
 }
 
 // The bodies both worlds hold: a floor under the pins, the pins, the ball.
@@ -93,7 +101,56 @@ void timeWrapper(benchmark::State& state, const Setup& setup, void (*build)(Scen
 void BM_WrapperStep(benchmark::State& state, Setup setup) { timeWrapper(state, setup, buildBareScene); }
 void BM_LaneSceneStep(benchmark::State& state, Setup setup) { timeWrapper(state, setup, buildLaneScene); }
 
-// The same bodies made by hand in a plain Bullet world, from the scene's own colliders.
+// The same bodies made by hand in a plain Bullet world, from the scene's own colliders,
+// with what the lane gives its bodies: the same round shapes, inertia from the parts'
+// volumes, continuous collision, sleep speeds and delay, damping and materials.
+struct BarePart {
+  std::unique_ptr<btCollisionShape> shape;
+  float volume = 0.0f;
+};
+
+BarePart barePart(const ColliderGeometry& g) {
+  constexpr float pi = 3.14159265f;
+  BarePart part;
+  switch (g.kind) {
+    case ColliderGeometry::Kind::BOX:
+      part.shape = std::make_unique<btBoxShape>(btVector3(g.size.x, g.size.y, g.size.z) * 0.5f);
+      part.volume = g.size.x * g.size.y * g.size.z;
+      break;
+    case ColliderGeometry::Kind::SPHERE:
+      part.shape = std::make_unique<btSphereShape>(g.radius);
+      part.volume = 4.0f / 3.0f * pi * g.radius * g.radius * g.radius;
+      break;
+    case ColliderGeometry::Kind::CYLINDER:
+      part.shape = std::make_unique<btCylinderShape>(btVector3(g.radius, g.height * 0.5f, g.radius));
+      part.volume = pi * g.radius * g.radius * g.height;
+      break;
+    case ColliderGeometry::Kind::SPHERE_HULL: {
+      std::vector<btVector3> centers;
+      float low = 0.0f, high = 0.0f, widest = 0.0f;
+      for (std::size_t i = 0; i < g.points.size(); ++i) {
+        centers.emplace_back(g.points[i].x, g.points[i].y, g.points[i].z);
+        low = std::min(low, g.points[i].y - g.radii[i]);
+        high = std::max(high, g.points[i].y + g.radii[i]);
+        widest = std::max(widest, g.radii[i]);
+      }
+      part.shape = std::make_unique<btMultiSphereShape>(centers.data(), g.radii.data(), static_cast<int>(centers.size()));
+      part.volume = pi * widest * widest * (high - low) * 0.6f;
+      break;
+    }
+    default: {
+      auto hull = std::make_unique<btConvexHullShape>();
+      for (const Vector3& q : g.points) hull->addPoint(btVector3(q.x, q.y, q.z), false);
+      hull->recalcLocalAabb();
+      hull->setMargin(0.01f);
+      part.shape = std::move(hull);
+      part.volume = 1.0f;
+      break;
+    }
+  }
+  return part;
+}
+
 struct BareWorld {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -107,60 +164,78 @@ struct BareWorld {
     world.setGravity(btVector3(0, -LanePhysics::GRAVITY, 0));
     world.getSolverInfo().m_splitImpulse = 1;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
-    for (const auto& object : scene.objects()) {
-      RigidBody* body = object->getComponent<RigidBody>();
-      const Vector3 p = object->transform().position();
-      auto compound = std::make_unique<btCompoundShape>();
-      const Vector3 com = body != nullptr ? body->def().centerOfMass : Vector3(0.0f);
-      for (Collider* collider : object->getComponents<Collider>()) {
-        if (collider->isTrigger()) continue;  // the rack volume only watches the ball
-        const ColliderGeometry& g = collider->geometry();
-        btTransform child = btTransform::getIdentity();
-        child.setOrigin(btVector3(g.center.x - com.x, g.center.y - com.y, g.center.z - com.z));
-        std::unique_ptr<btCollisionShape> shape;
-        if (g.kind == ColliderGeometry::Kind::BOX) {
-          shape = std::make_unique<btBoxShape>(btVector3(g.size.x, g.size.y, g.size.z) * 0.5f);
-        } else if (g.kind == ColliderGeometry::Kind::SPHERE) {
-          shape = std::make_unique<btSphereShape>(g.radius);
-        } else {
-          auto hull = std::make_unique<btConvexHullShape>();
-          for (const Vector3& q : g.points) hull->addPoint(btVector3(q.x, q.y, q.z), false);
-          hull->recalcLocalAabb();
-          hull->setMargin(0.01f);
-          shape = std::move(hull);
-        }
-        compound->addChildShape(child, shape.get());
-        shapes.push_back(std::move(shape));
-      }
-      if (compound->getNumChildShapes() == 0) continue;
-      const float mass = body != nullptr ? body->mass() : 0.0f;
-      btVector3 inertia(0, 0, 0);
-      if (mass > 0.0f) compound->calculateLocalInertia(mass, inertia);
-      btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
-      auto rigid = std::make_unique<btRigidBody>(info);
-      btTransform pose = btTransform::getIdentity();
-      pose.setOrigin(btVector3(p.x + com.x, p.y + com.y, p.z + com.z));
-      rigid->setWorldTransform(pose);
-      if (body != nullptr) {
-        const Vector3 v = body->velocity();
-        rigid->setLinearVelocity(btVector3(v.x, v.y, v.z));
-        rigid->setDamping(body->def().linearDamping, body->def().angularDamping);
-        if (!body->def().canSleep) rigid->forceActivationState(DISABLE_DEACTIVATION);
-        if (body->def().startAsleep) rigid->forceActivationState(ISLAND_SLEEPING);
-      }
-      const auto colliders = object->getComponents<Collider>();
-      const PhysicsMaterial material = colliders.front()->material();
-      rigid->setFriction(material.friction);
-      rigid->setRestitution(material.restitution);
-      rigid->setRollingFriction(material.rollingFriction);
-      rigid->setSpinningFriction(material.spinningFriction);
-      world.addRigidBody(rigid.get());
-      shapes.push_back(std::move(compound));
-      bodies.push_back(std::move(rigid));
-    }
+    gDeactivationTime = LanePhysics::SLEEP_DELAY;
+    for (const auto& object : scene.objects()) addBody(*object);
   }
   ~BareWorld() {
     for (auto& body : bodies) world.removeRigidBody(body.get());
+  }
+
+  void addBody(GameObject& object) {
+    RigidBody* body = object.getComponent<RigidBody>();
+    const Vector3 p = object.transform().position();
+    auto compound = std::make_unique<btCompoundShape>();
+    const Vector3 com = body != nullptr ? body->def().centerOfMass : Vector3(0.0f);
+    const float mass = body != nullptr ? body->mass() : 0.0f;
+    std::vector<BarePart> parts;
+    std::vector<btVector3> offsets;
+    float totalVolume = 0.0f;
+    for (Collider* collider : object.getComponents<Collider>()) {
+      if (collider->isTrigger()) continue;  // the rack volume only watches the ball
+      const ColliderGeometry& g = collider->geometry();
+      parts.push_back(barePart(g));
+      offsets.emplace_back(g.center.x - com.x, g.center.y - com.y, g.center.z - com.z);
+      totalVolume += parts.back().volume;
+    }
+    if (parts.empty()) return;
+    btVector3 inertia(0, 0, 0);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      btTransform child = btTransform::getIdentity();
+      child.setOrigin(offsets[i]);
+      compound->addChildShape(child, parts[i].shape.get());
+      if (mass <= 0.0f) continue;
+      const float share = mass * parts[i].volume / totalVolume;
+      btVector3 own;
+      parts[i].shape->calculateLocalInertia(share, own);
+      const btVector3 d = offsets[i];
+      inertia += own + share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                                         d.x() * d.x() + d.y() * d.y());
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    auto rigid = std::make_unique<btRigidBody>(info);
+    btTransform pose = btTransform::getIdentity();
+    pose.setOrigin(btVector3(p.x + com.x, p.y + com.y, p.z + com.z));
+    rigid->setWorldTransform(pose);
+    if (body != nullptr) setUpBody(*rigid, *body, *compound);
+    const PhysicsMaterial material = object.getComponents<Collider>().front()->material();
+    rigid->setFriction(material.friction);
+    rigid->setRestitution(material.restitution);
+    rigid->setRollingFriction(material.rollingFriction);
+    rigid->setSpinningFriction(material.spinningFriction);
+    world.addRigidBody(rigid.get());
+    for (BarePart& part : parts) shapes.push_back(std::move(part.shape));
+    shapes.push_back(std::move(compound));
+    bodies.push_back(std::move(rigid));
+  }
+
+  static void setUpBody(btRigidBody& rigid, const RigidBody& body, const btCompoundShape& compound) {
+    const RigidBodyDef& def = body.def();
+    const Vector3 v = body.velocity();
+    const Vector3 w = body.angularVelocity();
+    rigid.setLinearVelocity(btVector3(v.x, v.y, v.z));
+    rigid.setAngularVelocity(btVector3(w.x, w.y, w.z));
+    rigid.setDamping(def.linearDamping, def.angularDamping);
+    rigid.setSleepingThresholds(def.sleepLinearSpeed, def.sleepAngularSpeed);
+    if (def.continuousCollision) {
+      btVector3 low, high;
+      compound.getAabb(btTransform::getIdentity(), low, high);
+      const btVector3 extent = high - low;
+      const float thinnest = std::min({extent.x(), extent.y(), extent.z()});
+      rigid.setCcdMotionThreshold(thinnest * 0.5f);
+      rigid.setCcdSweptSphereRadius(thinnest * 0.4f);
+    }
+    if (!def.canSleep) rigid.forceActivationState(DISABLE_DEACTIVATION);
+    if (def.startAsleep) rigid.forceActivationState(ISLAND_SLEEPING);
   }
 };
 

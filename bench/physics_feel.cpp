@@ -1,4 +1,4 @@
-// Throws a plain ball (the ball's mass, 20 units/s straight down the lane) at the ten-pin
+// Throws a plain ball (the ball's mass and shell, rolling at 35 units/s) at the ten-pin
 // rack from a row of offsets across the lane and prints what each leaves standing: the
 // tool the lane's physical tuning is judged with. Also reports pins that left the world
 // and pins still awake after settling.
@@ -55,8 +55,12 @@ Outcome throwAt(float x, float speed, float angleDegrees) {
   auto& body = ball.addComponent<RigidBody>(def);
   const BallBuildDef game;  // the game ball's shell against the pins
   ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS)
-      .setMaterial(PhysicsMaterial{game.friction, game.restitution, 0.0f, 0.0f});
-  body.setVelocity(Vector3(std::sin(angle) * speed, 0.0f, std::cos(angle) * speed));
+      .setMaterial(PhysicsMaterial{game.friction, game.restitution, game.rollingFriction, 0.0f});
+  const Vector3 velocity(std::sin(angle) * speed, 0.0f, std::cos(angle) * speed);
+  body.setVelocity(velocity);
+  // Rolling without sliding, as the thrown ball meets the pins.
+  const float r = LaneDimensions::BALL_RADIUS;
+  body.setAngularVelocity(Vector3(velocity.z / r, 0.0f, -velocity.x / r));
 
   // The ball reaches the pins after about a second and leaves the finish line a moment
   // later; the match then waits 2 s and counts.
@@ -75,7 +79,8 @@ Outcome throwAt(float x, float speed, float angleDegrees) {
     if (p.y < -LaneDimensions::PIT_DEPTH - 1.0f || p.z > LaneDimensions::BACK_WALL_Z + 1.0f || std::abs(p.x) > 6.0f) {
       ++out.lost;
     }
-    if (pin->gameObject().activeSelf() && !pin->body()->isSleeping()) {
+    // Pins frozen in the pit are at rest too.
+    if (pin->gameObject().activeSelf() && !pin->body()->isSleeping() && !pin->body()->isKinematic()) {
       ++out.awake;
       if (std::getenv("PHYSICS_FEEL_VERBOSE") != nullptr) {
         const Vector3 v = pin->body()->velocity();
@@ -100,7 +105,7 @@ std::string leave(int bitmask) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const float speed = argc > 1 ? std::strtof(argv[1], nullptr) : 20.0f;
+  const float speed = argc > 1 ? std::strtof(argv[1], nullptr) : 35.0f;
   const float angle = argc > 2 ? std::strtof(argv[2], nullptr) : 0.0f;
   std::printf("ball %.1f units/s at %.1f degrees, mass %.2f : pin %.2f\n", speed, angle, LaneDimensions::BALL_MASS,
               LaneDimensions::PIN_MASS);

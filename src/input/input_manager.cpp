@@ -86,6 +86,14 @@ void InputManager::processMouse() {
   const Vector2 position(mouse.x, mouse.y);
   for (int button = 0; button < 2; ++button) {
     const Vector2 previous(_preMousePosition.x, _preMousePosition.y);
+    if (Input::getMouseButtonDown(button) && isPointerOverUi && isPointerOverUi(MOUSE_POINTER)) {
+      _mouseOnUi = true;
+      continue;
+    }
+    if (_mouseOnUi) {
+      if (Input::getMouseButtonUp(button)) _mouseOnUi = false;
+      continue;
+    }
     if (Input::getMouseButtonDown(button)) {
       _preMousePosition = mouse;
       raise(PHASE_BEGAN, position, position);

@@ -31,8 +31,10 @@ class InputManager : public Component {
   KeyEvent keyEvent;
 
   // Queries the UI toolkit answers; until it is installed nothing is over the UI.
-  /// True when the touch with this finger id is over an interface element.
+  /// True when the touch with this finger id (MOUSE_POINTER for the mouse) is over an
+  /// interface element.
   std::function<bool(int fingerId)> isPointerOverUi;
+  static constexpr int MOUSE_POINTER = -1;
   /// True while some interface element is selected (a focused text field).
   std::function<bool()> hasSelectedUi;
   /// The screen manager's back-key handler.
@@ -54,4 +56,6 @@ class InputManager : public Component {
   Vector2 _preTouchPosition{0, 0};
   Vector3 _preMousePosition{0, 0, 0};
   bool _isClick = false;
+  // A mouse press that began over an interface element belongs to it until released.
+  bool _mouseOnUi = false;
 };

@@ -30,7 +30,7 @@ BallBody makeBody(Scene& scene, const std::string& name, int layer, const BallBu
   body.angularDamping = 0.05f;
   RigidBody& rigid = ball.addComponent<RigidBody>(body);
   SphereCollider& sphere = ball.addComponent<SphereCollider>(0.5f);
-  sphere.setMaterial(PhysicsMaterial{def.friction, def.restitution, 0.0f, 0.0f});
+  sphere.setMaterial(PhysicsMaterial{def.friction, def.restitution, def.rollingFriction, 0.0f});
 
   GameObject& model = scene.createObject(name + "Model", &ball.transform());
   model.setLayer(layer);

@@ -27,8 +27,12 @@ struct BallBuildDef {
   /// The lane's own spawn marker; without one the builder makes "BallCreatePosition" at `spawn`.
   Transform* spawnPoint = nullptr;
   float mass = LaneDimensions::BALL_MASS;  ///< kg
-  float friction = 0.0f;             ///< the ball slides on the oiled lane (its roll is drawn)
-  float restitution = 0.5f;         ///< its shell against a pin: the pins fly off it, the ball gives a little
+  /// Its shell: 0.3 grips a pin at 0.15 and the deck at about 0.1 (it rolls there without
+  /// sliding while it is steered); a pin springs off it at 0.7.
+  float friction = 0.3f;
+  float restitution = 0.875f;
+  /// None of its own: it rolls on without losing speed; the pit's cushion stops it.
+  float rollingFriction = 0.0f;
   bool withCamera = true;            ///< also build the follow camera "Main Camera"
 };
 

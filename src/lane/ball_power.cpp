@@ -24,9 +24,15 @@ void BallPower::onTriggerEnter(Collider& other) {
   GameObject& pin = other.gameObject();
   if (pin.layer() != Layers::PIN) return;
   if (std::find(_contactList.begin(), _contactList.end(), &pin) != _contactList.end()) return;
-  if (_mainBall != nullptr) _mainBall->stopBall();
-  // Whoever throws, the push is the local player's own ball's.
-  const float force = Ball::get(PlayerInfo::Instance().equipBall()).force;
+  // The push grows with the ball's energy as it was rolled into the pins (read before
+  // the hit slows it): a slow ball's is much weaker, so it carries worse, as a slow
+  // ball does.
+  float force = Ball::get(PlayerInfo::Instance().equipBall()).force;
+  if (_mainBall != nullptr) {
+    const float share = std::min(glm::length(_mainBall->rolledVelocity()) / PUSH_FULL_SPEED, 1.0f);
+    force *= share * share;
+    _mainBall->stopBall();
+  }
   if (RigidBody* body = other.attachedRigidbody()) {
     Vector3 center = transform().position();
     if (_sphere != nullptr) center += _sphere->center();

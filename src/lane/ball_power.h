@@ -17,6 +17,8 @@ class BallPower : public Component {
   /// Height above the sphere's centre of the push's centre (units) and the push's reach.
   static constexpr float PUSH_LIFT = 2.0f;
   static constexpr float PUSH_RADIUS = 10.0f;
+  /// Ball speed (units/s) at which the push has its full strength; slower balls push less.
+  static constexpr float PUSH_FULL_SPEED = 35.0f;
 
   /// The controller of the main ball (stopped by either sphere) and this sphere's collider.
   void setup(MoveBall* mainBall, SphereCollider* sphere) {

@@ -87,6 +87,7 @@ void MoveBall::reset(bool isResetCamera) {
     body->setVelocity(Vector3(0, 0, 0));
     body->setAngularVelocity(Vector3(0, 0, 0));
     body->setUseGravity(false);
+    if (body->def().canSleep) body->setCanSleep(false);  // held awake while it waits and rolls
   }
   _isPinSoundAble = true;
   _vectorNormalize = Vector3(0, 0, 0);
@@ -99,7 +100,18 @@ void MoveBall::reset(bool isResetCamera) {
 
 void MoveBall::stopBall() {
   GameManager::Instance()._sendVector = _posList;
+  if (_ballStatus == BallStatus::MOVE && _rBody != nullptr) {
+    // Control ends: from here the ball is a free rolling sphere, with the side rotation
+    // of its hook, and meets the pins as one.
+    setRoll(*_rBody, _rBody->velocity(), _hookPull);
+    if (isTwinShown()) setRoll(*_parts.twinBall, _parts.twinBall->velocity(), -_hookPull);
+  }
   setBallStatus(BallStatus::STOP);
+  // Out of control the ball is one more body among the pins: it may come to rest and
+  // sleep (in the pit, among fallen pins) until the next throw.
+  for (RigidBody* body : {_rBody, _parts.twinBall}) {
+    if (body != nullptr && !body->def().canSleep) body->setCanSleep(true);
+  }
   _lastVelocityZ = 0.0f;
   _gutterCameraRunning = false;
   stopAllRoutines();
@@ -114,6 +126,7 @@ void MoveBall::startBall(float moveX) {
   }
   _backSwingHeight = 0.0f;
   _moveX = 0.0f;
+  _hookPull = 0.0f;
   _rBody->setVelocity(Vector3(moveX, 0, _speed));
   if (isTwinShown()) _parts.twinBall->setVelocity(Vector3(0, 0, _speed));
   _velocity = Vector3(moveX, 0, _speed);

@@ -33,6 +33,14 @@ class MoveBall : public Component, public MatchBall {
   /// Steering pull limit (units/s²) and sideways release speed limit (units/s).
   static constexpr float BALL_X_LIMIT = 3.5f;
   static constexpr float RELEASE_X_LIMIT = 7.0f;
+  /// Default of `_releaseSideways`.
+  static constexpr float RELEASE_SPEED_PER_SCREEN = 5.0f;
+  /// Downward pull (units/s²) the ball feels while under control, as the lane's obstacles
+  /// are laid out for; out of control it falls with the world's gravity like the pins.
+  static constexpr float CONTROLLED_GRAVITY = 20.0f;
+  /// How long the hook's pull would have gone on: at the pins the ball turns with side
+  /// rotation that keeps it hooking for about this long on the deck.
+  static constexpr float HOOK_SPIN_SECONDS = 0.3f;
   /// Local x the aim may reach either side of the centre line.
   static constexpr float AIM_X_LIMIT = 1.4f;
   /// Seconds of each half of the computer's and the replay's swing.
@@ -72,8 +80,15 @@ class MoveBall : public Component, public MatchBall {
   /// Camera offset from the ball.
   Vector3 _cameraPosition{0, 2.6f, -7.5f};
   /// Forward release speed (units/s) and how fast the steering pull builds (units/s³).
-  float _speed = 20.0f;
-  float _accelerator = 25.0f;
+  /// 35 units/s is 7.6 m/s, a bowler's real speed at the pins, and the computer's speed
+  /// along its route. The pull builds slowly enough that a 0.25 s tap of steering moves
+  /// the ball at the pins by about a pin's width (0.25 units/s sideways, about 0.6 units
+  /// by the pins), while a held steer still reaches the full pull within half a second.
+  float _speed = 35.0f;
+  float _accelerator = 8.0f;
+  /// Sideways release speed (units/s) per screen width of the release event's drag: a
+  /// small drift of the finger in the flick is a small correction, not a gutter ball.
+  float _releaseSideways = RELEASE_SPEED_PER_SCREEN;
   /// Clip names played by the ball.
   std::shared_ptr<const AudioClip> _soundPin, _soundBallThrow, _soundBallRoll, _soundBallGutter, _soundBallGutterRoll;
 
@@ -136,6 +151,8 @@ class MoveBall : public Component, public MatchBall {
   const std::vector<Vector3>& routeList() const { return _list; }
   const std::vector<Vector3>& posList() const { return _posList; }
   RigidBody& body() const { return *_rBody; }
+  /// The velocity the ball was last rolled with (under control, or its own once free).
+  const Vector3& rolledVelocity() const { return _velocity; }
   /// Seconds since release; the guard that ends a throw whose ball came to rest out of
   /// control (in the pit, among fallen pins) rather than leaving the finish line.
   float secondsSinceRelease() const { return _sinceRelease; }
@@ -160,6 +177,10 @@ class MoveBall : public Component, public MatchBall {
   void stepGuards(float dt);
   void placeCamera();
   void driveTo(const Vector3& target, float dt);
+  /// Spins the ball as it rolls on the lane at `velocity`, plus side rotation for a hook
+  /// of `hookPull` units/s² (the ball and, mirrored, the twin).
+  void setRoll(RigidBody& body, const Vector3& velocity, float hookPull) const;
+  void holdControlledGravity();
   void finishLine();
   void setForwardSpeed(float vz);
   void moveBall(const Vector3& position);
@@ -183,6 +204,7 @@ class MoveBall : public Component, public MatchBall {
   Vector3 _vectorNormalize{0, 0, 0};
   Vector3 _velocity{0, 0, 0};
   Vector3 _velocity_twin{0, 0, 0};
+  float _hookPull = 0.0f;  ///< sideways acceleration of the last controlled step (units/s²)
   float _lastVelocityZ = 0.0f;
   Vector3 _lastPosition{0, 0, 0};
   std::vector<Vector3> _posList;

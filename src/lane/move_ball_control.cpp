@@ -19,8 +19,6 @@ constexpr float FULL_SWING_DRAG = 0.2f;
 constexpr float RELEASE_SWING = -0.5f;
 /// Local x per screen width of sideways drag while aiming.
 constexpr float AIM_PER_SCREEN = 4.0f;
-/// Sideways release speed per screen width of the release event's drag.
-constexpr float RELEASE_SPEED_PER_SCREEN = 20.0f * 3.5f;
 /// Steering input below this size (either sign) is no input.
 constexpr float DEAD_ZONE = 0.1f;
 
@@ -65,7 +63,7 @@ void MoveBall::touch(int phase, int id, float x, float y, float dx, float dy) {
       _parts.twinBall->movePosition(_parts.twinBall->transform().position());
     }
     if (_backSwingHeight < RELEASE_SWING) {
-      const float moveX = math::clamp(dx * RELEASE_SPEED_PER_SCREEN, -RELEASE_X_LIMIT, RELEASE_X_LIMIT);
+      const float moveX = math::clamp(dx * _releaseSideways, -RELEASE_X_LIMIT, RELEASE_X_LIMIT);
       startBall(moveX);
       setBallStatus(BallStatus::MOVE);
     }

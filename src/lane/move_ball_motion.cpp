@@ -6,6 +6,7 @@
 #include "lane/bezier.h"
 #include "lane/move_ball.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/game_object.h"
 #include "profile/constant_data.h"
@@ -28,6 +29,7 @@ void MoveBall::fixedUpdate() {
   const float dt = Time::deltaTime();
   stepRoll();
   if (_ballStatus == BallStatus::MOVE) {
+    holdControlledGravity();
     _time += dt;
     if (_isAI) {
       stepRoute(dt);
@@ -56,10 +58,37 @@ void MoveBall::driveTo(const Vector3& target, float dt) {
   // A scripted move is made with the velocity that reaches the target by the end of the
   // step, so the ball meets pins with the momentum of its route.
   const Vector3 velocity = (target - transform().position()) / dt;
+  _hookPull = (velocity.x - _velocity.x) / dt;
   _rBody->setVelocity(velocity);
-  _rBody->setAngularVelocity(Vector3(0, 0, 0));
+  setRoll(*_rBody, velocity, 0.0f);
   _velocity = velocity;
-  if (isTwinShown()) _parts.twinBall->setVelocity(Vector3(-velocity.x, velocity.y, velocity.z));
+  if (isTwinShown()) {
+    const Vector3 twin(-velocity.x, velocity.y, velocity.z);
+    _parts.twinBall->setVelocity(twin);
+    setRoll(*_parts.twinBall, twin, 0.0f);
+  }
+}
+
+void MoveBall::setRoll(RigidBody& body, const Vector3& velocity, float hookPull) const {
+  // Rolling without sliding on the lane: the contact point stands still, so the lane's
+  // grip changes nothing while the ball is steered. A hook adds rotation about the
+  // lane's axis, so the contact slides against the pull and the deck's grip goes on
+  // bending the ball the way it was pulled.
+  const float r = _size * 0.5f;
+  const float slide = -hookPull * HOOK_SPIN_SECONDS * 3.5f;  // a solid ball turns 2/7 of a slide into speed
+  body.setAngularVelocity(Vector3(velocity.z / r, 0.0f, (-velocity.x + slide) / r));
+}
+
+void MoveBall::holdControlledGravity() {
+  // The world pulls harder than the lane's obstacles were laid out for; a lift makes
+  // up the difference while the ball is under control.
+  const PhysicsWorld* world = PhysicsWorld::current();
+  if (world == nullptr) return;
+  const float lift = -world->gravity().y - CONTROLLED_GRAVITY;
+  if (lift <= 0.0f) return;
+  for (RigidBody* body : {_rBody, isTwinShown() ? _parts.twinBall : nullptr}) {
+    if (body != nullptr && body->useGravity()) body->addForce(Vector3(0.0f, body->mass() * lift, 0.0f));
+  }
 }
 
 void MoveBall::stepRoute(float dt) {
@@ -103,19 +132,20 @@ void MoveBall::stepFreeRoll(float dt) {
   _velocity = _rBody->velocity();
   _velocity_twin = isTwinShown() ? _parts.twinBall->velocity() : Vector3(0, 0, 0);
   if (_velocity.z < 0.0f) stopBall();
+  _hookPull = 0.0f;
   if (_isGutter) {
     _velocity.x = 0.0f;
   } else if (_isControl) {
     _velocity.x += _moveX * dt;
+    _hookPull = _moveX;
   }
   _velocity.y -= EXTRA_PULL;
   _rBody->setVelocity(_velocity);
-  // The ball slides on the oiled lane; its roll is drawn, not simulated.
-  _rBody->setAngularVelocity(Vector3(0, 0, 0));
+  setRoll(*_rBody, _velocity, 0.0f);
   if (isTwinShown()) {
     _velocity_twin = Vector3(-_velocity.x, _velocity.y, _velocity.z);
     _parts.twinBall->setVelocity(_velocity_twin);
-    _parts.twinBall->setAngularVelocity(Vector3(0, 0, 0));
+    setRoll(*_parts.twinBall, _velocity_twin, 0.0f);
   }
   if (_hooks.isTutorialShown && _hooks.isTutorialShown() && transform().position().z > 60.0f) {
     if (_hooks.setTutorialStep) _hooks.setTutorialStep(TUTORIAL_STEP::NONE);

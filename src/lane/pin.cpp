@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/lane/lane_physics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision.h"
@@ -92,6 +93,11 @@ void Pin::onCollisionEnter(const Collision& collision) {
     if (hit && _isGroundSoundAble) {
       _isGroundSoundAble = false;
       if (_soundGround && _audio != nullptr) _audio->playOneShot(_soundGround, 1.0f);
+    }
+    // A pin in the pit is down whatever it does next: it stops there, so the pile costs
+    // the physics nothing while the pins on the deck settle.
+    if (collision.gameObject->compareTag(LanePhysics::PIT_TAG) && _body != nullptr && !_body->isKinematic()) {
+      _body->setKinematic(true);
     }
     return;
   }

@@ -13,7 +13,7 @@ constexpr float SWING_DRAG = 0.3f;
 constexpr float FLICK = 0.36f;
 /// Aim per screen width, release speed per screen width (as the ball reads the gesture).
 constexpr float AIM_PER_SCREEN = 4.0f;
-constexpr float SPEED_PER_SCREEN = 70.0f;
+constexpr float SPEED_PER_SCREEN = MoveBall::RELEASE_SPEED_PER_SCREEN;
 constexpr int AIM_STEPS = 4;
 
 std::optional<float> number(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "localization/xml_reader.h"
 
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 
 namespace {
@@ -11,6 +12,9 @@ struct Name {
 };
 
 using Scope = std::map<std::string, std::string>;  // prefix ("" = default) -> namespace
+// Elements share their parent's scope until one declares a namespace, so a table's
+// memory grows with its declarations, not with declarations times elements.
+using SharedScope = std::shared_ptr<const Scope>;
 
 std::string uriOf(const Scope& scope, const std::string& prefix) {
   auto it = scope.find(prefix);
@@ -20,13 +24,20 @@ std::string uriOf(const Scope& scope, const std::string& prefix) {
   return "";
 }
 
-Scope scopeOf(const pugi::xml_node& element, Scope scope) {
+bool isDeclaration(const std::string& name) { return name == "xmlns" || name.rfind("xmlns:", 0) == 0; }
+
+/// The scope inside `element`; `declarationsLeft` counts down the table's allowance
+/// and goes below 0 when the table declares more than it may.
+SharedScope scopeOf(const pugi::xml_node& element, const SharedScope& parent, int& declarationsLeft) {
+  std::shared_ptr<Scope> own;
   for (const pugi::xml_attribute& attribute : element.attributes()) {
     const std::string name = attribute.name();
-    if (name == "xmlns") scope[""] = attribute.value();
-    else if (name.rfind("xmlns:", 0) == 0) scope[name.substr(6)] = attribute.value();
+    if (!isDeclaration(name)) continue;
+    if (--declarationsLeft < 0) return parent;
+    if (!own) own = std::make_shared<Scope>(*parent);
+    (*own)[name == "xmlns" ? std::string() : name.substr(6)] = attribute.value();
   }
-  return scope;
+  return own ? SharedScope(std::move(own)) : parent;
 }
 
 Name nameOf(const std::string& qualified, const Scope& scope, bool isAttribute) {
@@ -79,21 +90,24 @@ std::optional<int> parseIndex(const std::string& text) {
   return static_cast<int>(value);
 }
 
-std::vector<Cell> cellsOf(const pugi::xml_node& row, const Scope& rowScope) {
+/// The cells of one row. rowsOf has already counted every declaration of the table,
+/// cells included, against its allowance.
+std::vector<Cell> cellsOf(const pugi::xml_node& row, const SharedScope& rowScope) {
+  int declarationsLeft = XmlReader::MAX_NAMESPACE_DECLARATIONS;
   std::vector<Cell> cells;
   for (const pugi::xml_node& element : row.children()) {
     if (element.type() != pugi::node_element) continue;
-    const Scope scope = scopeOf(element, rowScope);
-    if (!isSpreadsheet(nameOf(element.name(), scope, false), "Cell")) continue;
+    const SharedScope scope = scopeOf(element, rowScope, declarationsLeft);
+    if (!isSpreadsheet(nameOf(element.name(), *scope, false), "Cell")) continue;
     Cell cell;
     for (const pugi::xml_attribute& attribute : element.attributes()) {
-      if (isSpreadsheet(nameOf(attribute.name(), scope, true), "Index")) {
+      if (isSpreadsheet(nameOf(attribute.name(), *scope, true), "Index")) {
         cell.index = parseIndex(attribute.value());
       }
     }
     for (const pugi::xml_node& child : element.children()) {
       if (child.type() != pugi::node_element) continue;
-      if (isSpreadsheet(nameOf(child.name(), scopeOf(child, scope), false), "Data")) {
+      if (isSpreadsheet(nameOf(child.name(), *scopeOf(child, scope, declarationsLeft), false), "Data")) {
         cell.hasData = true;
         cell.data = innerText(child);
         break;
@@ -112,24 +126,26 @@ std::string trimmed(const std::string& text) {
 }
 
 /// The Worksheet/Table/Row elements in document order, with the scope of each.
-std::vector<std::pair<pugi::xml_node, Scope>> rowsOf(const pugi::xml_document& document) {
+std::vector<std::pair<pugi::xml_node, SharedScope>> rowsOf(const pugi::xml_document& document,
+                                                           int& declarationsLeft) {
   enum Parent { OTHER, WORKSHEET, TABLE_IN_WORKSHEET };
   struct Frame {
     pugi::xml_node node;
-    Scope scope;  // of the parent
+    SharedScope scope;  // of the parent
     Parent parent;
   };
-  std::vector<std::pair<pugi::xml_node, Scope>> rows;
+  std::vector<std::pair<pugi::xml_node, SharedScope>> rows;
   std::vector<Frame> stack;
+  const SharedScope empty = std::make_shared<const Scope>();
   for (pugi::xml_node top = document.last_child(); top; top = top.previous_sibling()) {
-    if (top.type() == pugi::node_element) stack.push_back({top, Scope{}, OTHER});
+    if (top.type() == pugi::node_element) stack.push_back({top, empty, OTHER});
   }
   // Depth-first without recursion; children pushed in reverse come out in document order.
   while (!stack.empty()) {
     Frame frame = std::move(stack.back());
     stack.pop_back();
-    Scope scope = scopeOf(frame.node, frame.scope);
-    const Name name = nameOf(frame.node.name(), scope, false);
+    SharedScope scope = scopeOf(frame.node, frame.scope, declarationsLeft);
+    const Name name = nameOf(frame.node.name(), *scope, false);
     if (frame.parent == TABLE_IN_WORKSHEET && isSpreadsheet(name, "Row")) {
       rows.emplace_back(frame.node, scope);
     }
@@ -151,8 +167,9 @@ bool XmlReader::LoadXml(const std::string& text) {
   if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
     return false;
   }
-  const auto rows = rowsOf(document);
-  if (rows.empty()) return false;
+  int declarationsLeft = MAX_NAMESPACE_DECLARATIONS;
+  const auto rows = rowsOf(document, declarationsLeft);
+  if (rows.empty() || declarationsLeft < 0) return false;
 
   for (const Cell& cell : cellsOf(rows[0].first, rows[0].second)) _columns.push_back(trimmed(cell.data));
   const std::size_t columnCount = _columns.size();

@@ -23,8 +23,14 @@ class XmlReader {
 
   virtual ~XmlReader() = default;
 
+  /// The most namespace declarations ("xmlns", "xmlns:p") a table may hold in all: a
+  /// spreadsheet program writes about five; a table with more is refused, so a crafted
+  /// one cannot make the reader's scopes grow without bound.
+  static constexpr int MAX_NAMESPACE_DECLARATIONS = 256;
+
   /// Parses a whole table, handing each data row to ParseRow. False when the text is
-  /// not XML or has no header row.
+  /// not XML, has no header row or declares more than MAX_NAMESPACE_DECLARATIONS
+  /// namespaces.
   bool LoadXml(const std::string& text);
 
   /// The column names of the header row.

@@ -459,6 +459,11 @@ void Game::changedSound(bool isSound) {
 void Game::onTouch(int, int, float, float, float, float) {}
 void Game::onKey(int) {}
 
+void Game::setVersusParts(MatchVersus* versus, MatchPopups* popups) {
+  _parts.versus = versus;
+  if (popups != nullptr) _parts.popups = popups;
+}
+
 void Game::versusPeerTurn() {
   if (_parts.versus != nullptr) _parts.versus->startPeerTurn();
 }

@@ -151,6 +151,12 @@ class Game : public Component, public MatchBallEvents {
   /// True once the match has ended (until a continue adds a frame).
   bool isMatchOver() const { return currentFrame >= currentMaxFrame; }
   const MatchParts& parts() const { return _parts; }
+  /// Items on for this ball, bits as the versus throw record and the snapshot carry them
+  /// (size-up, gutter blocker, bonus pin, twin ball, ghost ball).
+  int itemFlags() const { return _itemFlags; }
+  /// A versus scene hands over its exchange and its versus popups (start, result)
+  /// before the match starts; a null popups keeps the builder's.
+  void setVersusParts(MatchVersus* versus, MatchPopups* popups);
 
   /// Raised once each time a ball has been counted (after naming), with the thrower.
   Delegate<int> ballCounted;

@@ -45,8 +45,8 @@ void Game::checkPinState() {
     if (pinBitmask == 0) {
       strikeRun += 1;
       strikeCount += 1;
-      if (isPlayer1 && inStage) profile.setStageStrikeCount(profile.stageStrikeCount() + 1);
-      if (isPlayer1 && inVersus) profile.setMultiStrikeCount(profile.multiStrikeCount() + 1);
+      if (isPlayer1 && inStage) profile.setStageStrikeCount(PlayerInfo::plusSaturated(profile.stageStrikeCount(), 1));
+      if (isPlayer1 && inVersus) profile.setMultiStrikeCount(PlayerInfo::plusSaturated(profile.multiStrikeCount(), 1));
       name = PinStateNaming::strikeName(strikeRun, currentMaxFrame, defaultMaxFrame);
     } else {
       strikeRun = 0;
@@ -56,8 +56,8 @@ void Game::checkPinState() {
     name = pinBitmask == ConstantData::FULL_RACK ? SPLIT_TYPE::MISS : SPLIT_TYPE::ERROR;
   } else {
     spareCount += 1;
-    if (isPlayer1 && inStage) profile.setStageSpareCount(profile.stageSpareCount() + 1);
-    if (isPlayer1 && inVersus) profile.setMultiSpareCount(profile.multiSpareCount() + 1);
+    if (isPlayer1 && inStage) profile.setStageSpareCount(PlayerInfo::plusSaturated(profile.stageSpareCount(), 1));
+    if (isPlayer1 && inVersus) profile.setMultiSpareCount(PlayerInfo::plusSaturated(profile.multiSpareCount(), 1));
     if (spareCount == currentMaxFrame) {
       name = SPLIT_TYPE::ALL_SPARE;
     } else if (_lastSplitState == SPLIT_TYPE::GUTTER || _lastSplitState == SPLIT_TYPE::MISS ||

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "match/game.h"
+#include "match/snapshot_rules.h"
 #include "match/temp_data.h"
+#include "platform/core/log.h"
 #include "platform/resources/data_folder.h"
 #include "profile/constant_data.h"
 #include "profile/player_info.h"
@@ -20,6 +22,15 @@ const char* snapshotFileOf(GameManager::GameModeType mode) {
   }
 }
 
+/// A snapshot that did not load is moved aside rather than left to be written over or
+/// deleted: it may be the only record of a long match. The player is told on the menu.
+void keepDamagedSnapshotAside(const char* file) {
+  const std::optional<std::string> copy = DataFolder::keepAside(file);
+  if (!copy) return;
+  Log::warning("the saved match could not be used; it was kept as '" + DataFolder::fullPath(*copy) + "'");
+  GameManager::Instance().playerNotices.add(PlayerNotices::Kind::SNAPSHOT_KEPT_ASIDE, *copy);
+}
+
 }  // namespace
 
 const char* Game::snapshotFile() { return snapshotFileOf(GameManager::Instance().gameMode); }
@@ -27,7 +38,10 @@ const char* Game::snapshotFile() { return snapshotFileOf(GameManager::Instance()
 bool Game::resumeFromSnapshot() {
   const char* file = snapshotFile();
   if (file == nullptr || !DataFolder::exists(file)) return false;
-  if (!loadTemp(DataFolder::fullPath(file))) return false;
+  if (!loadTemp(DataFolder::fullPath(file))) {
+    keepDamagedSnapshotAside(file);
+    return false;
+  }
   if (_parts.ingameUI != nullptr) {
     _parts.ingameUI->reset();
     resetSubCam();
@@ -68,7 +82,15 @@ void Game::saveTemp() {
   data.enemyStrikeCount = _enemyStrikeCount;
   data.currentPlayer = currentPlayer;
   data.enemyBallType = manager.enemyBallType();
-  data.write(file);  // a failed write is logged and leaves the last snapshot
+  // A failed write leaves the last snapshot; the player hears of it once, on the menu.
+  PlayerNotices& notices = GameManager::Instance().playerNotices;
+  std::string whyNot;
+  if (data.write(file, whyNot)) {
+    notices.clear(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED);
+  } else {
+    if (!notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED)) Log::warning(whyNot + "; the last saved match is kept");
+    notices.add(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED);
+  }
 }
 
 bool Game::loadTemp(const std::string& path) {
@@ -80,6 +102,11 @@ bool Game::loadTemp(const std::string& path) {
   if (!snapshot) return false;  // logged by the reader; the match starts fresh
   const TempData& data = *snapshot;
   GameManager& manager = GameManager::Instance();
+  // Checked before anything of it reaches the match: a broken value is damage.
+  if (const std::string broken = SnapshotRules::brokenRule(data, manager.gameMode); !broken.empty()) {
+    Log::error(std::string(TempData::INVALID_MESSAGE) + " (" + broken + ")");
+    return false;
+  }
 
   PlayerInfo::Instance().level = data.level;
   manager.isBonusStage = data.isBonusStage;

@@ -154,6 +154,10 @@ std::optional<TempData> TempData::decode(std::string_view bytes) {
 
 bool TempData::write(const std::string& name) const { return DataFolder::write(name, encode()); }
 
+bool TempData::write(const std::string& name, std::string& whyNot) const {
+  return DataFolder::write(name, encode(), whyNot);
+}
+
 std::optional<TempData> TempData::read(const std::string& name) {
   const std::optional<std::string> bytes = DataFolder::read(name);
   if (!bytes) return std::nullopt;

@@ -61,6 +61,8 @@ struct TempData {
   /// Writes the snapshot to `name` in the persistent data folder ("/temp_stage.dat"),
   /// atomically: a crash leaves the old file or the new one, never half of one.
   bool write(const std::string& name) const;
+  /// The same, without logging: `whyNot` gets the reason of a failure.
+  bool write(const std::string& name, std::string& whyNot) const;
   /// Reads `name` from the persistent data folder; nothing when it is missing (silently)
   /// or invalid (logged).
   static std::optional<TempData> read(const std::string& name);

@@ -21,6 +21,9 @@ constexpr int ITEM_TYPE_COUNT = 5;
 enum class PAY_TYPE { DIAMOND = 0, GOLD = 1, INAPP = 2 };
 
 constexpr int MAX_STAGE = 1000;
+constexpr int MAX_FRAME_COUNT = 99;  ///< the most frames a stage file may give a match
+constexpr int MAX_CONTINUES = 1000;  ///< continues one match may buy (each adds a frame)
+constexpr int MAX_GRADE = 4;  ///< a stage's grade: 0..3 stars, 4 for a perfect game
 constexpr int BALL_PRODUCT_COUNT = 10;
 constexpr int FULL_RACK = 1023;  ///< standing-pin bits of a full rack of ten
 
@@ -47,6 +50,49 @@ constexpr const char* SCENE_BONUS = "BonusScene";
 constexpr const char* POPUP_GAME_OVER = "GameOverPopup";
 constexpr const char* POPUP_CONTINUE = "ContinuePopup";
 constexpr const char* POPUP_MULTI_START = "MultiStartPopup";
+
+// Screens and the other popups, opened by name through the screen manager.
+constexpr const char* UI_MAINMENU = "MainMenuUI";
+constexpr const char* UI_PROFILE = "ProfileUI";
+constexpr const char* UI_STAGESELECT = "StageSelectUI";
+constexpr const char* UI_INGAME = "IngameUI";
+constexpr const char* POPUP_CHOICE = "ChoicePopup";
+constexpr const char* POPUP_PAUSE = "PausePopup";
+constexpr const char* POPUP_SHOP = "ShopPopup";
+constexpr const char* POPUP_SHOP_GOLD = "GoldPopup";
+constexpr const char* POPUP_SHOP_DIAMOND = "DiamondPopup";
+constexpr const char* POPUP_SHOP_BALL = "BallPopup";
+constexpr const char* POPUP_QUIT = "QuitPopup";
+constexpr const char* POPUP_SETTING = "SettingPopup";
+constexpr const char* POPUP_SLIDE = "SlidePopup";
+constexpr const char* POPUP_ATTENDANCE = "AttendancePopup";
+constexpr const char* POPUP_BETTING = "BettingPopup";
+
+// Choice popup types the menus ask with.
+constexpr int CHOICE_CONTINUE_STAGE = 6;
+constexpr int CHOICE_CONTINUE_OFFLINE = 7;
+constexpr int CHOICE_RETRY = 9;
+
+// Versus opens from this cleared stage on (always, as the count starts at 0).
+constexpr int MULTI_UNLOCK_STAGE = 0;
+
+// Analytics button events: category, action, label.
+constexpr const char* CATEGORY_MAIN = "MAINMENU";
+constexpr const char* CATEGORY_SIDE = "SIDEBAR";
+constexpr const char* ACTION_SELECT = "SELECT";
+constexpr const char* LABEL_MAIN_MULTIPLAY = "MAIN_MULTIPLAY";
+constexpr const char* LABEL_MAIN_GOOGLEGAME = "GOOGLEGAME";
+constexpr const char* LABEL_MAIN_ACHIEVEMENT = "MAIN_ACHIEVEMENTS";
+constexpr const char* LABEL_MAIN_LEADERBOARD = "MAIN_LEADERBOARDS";
+constexpr const char* LABEL_MAIN_MOREGAME = "CALLHOME";
+constexpr const char* LABEL_MAIN_SHARE = "SHARED";
+constexpr const char* LABEL_MAIN_FACEBOOK = "FACEBOOK";
+constexpr const char* LABEL_MAIN_YOUTUBE = "YOUTUBE";
+constexpr const char* LABEL_SIDE_MULTIPLAY = "SIDE_MULTIPLAY";
+constexpr const char* LABEL_SIDE_ACHIEVEMENT = "SIDE_ACHIEVEMENTS";
+constexpr const char* LABEL_SIDE_LEADERBOARDS = "SIDE_LEADERBOARDS";
+constexpr const char* LABEL_SIDE_INVITE = "INVITEFRIEND";
+constexpr const char* LABEL_SIDE_INVITE_ACCEPT = "INVITATION";
 
 // Resume snapshots, relative to the persistent data folder.
 constexpr const char* TEMP_STAGE_FILE = "/temp_stage.dat";

@@ -19,9 +19,12 @@ GameManager& GameManager::Instance() {
 void GameManager::resetForNewRun() {
   GameManager fresh;
   // The notification keeps its listeners; only the state starts over.
+  // Nor are notices lost that the menu has not shown yet.
   Delegate<int> listeners = std::move(enemyBallChange);
+  PlayerNotices notices = std::move(playerNotices);
   *this = std::move(fresh);
   enemyBallChange = std::move(listeners);
+  playerNotices = std::move(notices);
 }
 
 void GameManager::setEnemyBallType(int index) {

@@ -16,6 +16,7 @@
 #include "platform/core/delegate.h"
 #include "platform/core/math.h"
 #include "profile/constant_data.h"
+#include "profile/player_notices.h"
 
 class GameManager {
  public:
@@ -31,8 +32,12 @@ class GameManager {
   static constexpr std::size_t MULTI_INFO_SIZE = 12;
 
   static GameManager& Instance();
-  /// Back to start values (a new run; tests). Listeners stay.
+  /// Back to start values (a new run; tests). Listeners and pending notices stay.
   void resetForNewRun();
+
+  /// What the player is to be told on the next main menu (a damaged file kept aside, a
+  /// save that failed); the menu shows them once with takeAll().
+  PlayerNotices playerNotices;
 
   // ---- Mode and stage ----
   GameModeType gameMode = GameModeType::STAGE;

@@ -3,6 +3,7 @@
 #include "profile/player_info.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "services/uuid.h"
@@ -269,6 +270,12 @@ bool PlayerInfo::setBestScore(int stage, int score) {
   _bestScoreTextValid = false;
   save();
   return true;
+}
+
+int PlayerInfo::plusSaturated(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 int PlayerInfo::totalStar() const {

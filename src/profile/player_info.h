@@ -27,6 +27,13 @@
 
 class PlayerInfo {
  public:
+  /// What the last save() did with the file.
+  enum class SaveResult {
+    NONE,    ///< nothing written yet in this run (nothing changed)
+    SAVED,   ///< the file holds the profile as it is now
+    FAILED,  ///< the write failed; the last saved file is kept as it was
+  };
+
   /// What load() found.
   enum class LoadSource {
     FRESH,    ///< no file: the start values
@@ -134,7 +141,8 @@ class PlayerInfo {
   void setDraw(int count);  ///< raise-only, cloud
   int lose() const { return _lose; }
   void setLose(int count);  ///< raise-only, cloud
-  int totalPlay() const { return _win + _draw + _lose; }
+  /// win + draw + lose, held at the top of the int range.
+  int totalPlay() const { return plusSaturated(plusSaturated(_win, _draw), _lose); }
   int multiTotalScore() const { return _multiTotalScore; }
   void setMultiTotalScore(int score);  ///< raise-only
   int multiBestScore() const { return _multiBestScore; }
@@ -187,10 +195,23 @@ class PlayerInfo {
 
   // ---- Saving ----
   /// Writes the file when the profile is dirty, then sends a cloud copy when one is due.
+  /// The first write over a file that did not load first moves that file aside (see
+  /// DataFolder::keepAside) and tells the player; a failed write is logged, tells the
+  /// player once and leaves the last saved file as it was.
   void save();
   /// Reads the file once at start-up; a missing or damaged file keeps the start values.
   LoadSource load();
   LoadSource lastLoadSource() const { return _lastLoadSource; }
+  SaveResult lastSaveResult() const { return _lastSaveResult; }
+  /// Why the last save failed ("could not write '...' (write): No space left on
+  /// device"), or "" after a save that went through.
+  const std::string& lastSaveError() const { return _lastSaveError; }
+  /// The name the damaged file was kept as, once the first save moved it aside.
+  const std::string& keptDamagedCopy() const { return _keptDamagedCopy; }
+
+  /// a + b, held at the ends of the int range: counters read from a file or a cloud
+  /// copy may already sit at the top, and one more strike must not wrap them around.
+  static int plusSaturated(int a, int b);
   /// Sends `jsonData` (or, when empty, a new serialisation) as the cloud copy, if a
   /// cloud-relevant change is pending and cloud saving is allowed.
   void saveCloud(const std::string& jsonData);
@@ -230,6 +251,8 @@ class PlayerInfo {
   void raiseOnly(int& field, int value, bool cloud, bool submit);
   void onlyTrue(bool& field, bool value);
   static std::string joinedText(const std::vector<int>& values);
+  bool writeFile(const std::string& bytes);
+  LoadSource readFile();
 
   int _saveVersion = 0;
   bool _isAgreeInfo = false;
@@ -283,6 +306,11 @@ class PlayerInfo {
   bool _isDirty = false;
   bool _isCloud = false;
   LoadSource _lastLoadSource = LoadSource::FRESH;
+  SaveResult _lastSaveResult = SaveResult::NONE;
+  std::string _lastSaveError;
+  /// A file that did not load sits where the next save writes: keep it aside first.
+  bool _damagedFileInTheWay = false;
+  std::string _keptDamagedCopy;
   /// The serialisation document; its member order is fixed by the first serialisation.
   std::unique_ptr<nlohmann::ordered_json> _data;
   // The "|" texts of the two 1000-entry arrays, rebuilt only after a change (every

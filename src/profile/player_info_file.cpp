@@ -4,6 +4,7 @@
 // byte-order mark), int64 sum of those bytes each taken as 0..255. The text is one
 // compact JSON object whose members are always all present, in the order of kFileKeys.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "platform/resources/data_folder.h"
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
+#include "profile/player_notices.h"
 #include "services/adapter.h"
 #include "services/message.h"
 
@@ -62,11 +64,12 @@ std::int64_t readInt64(const ordered_json& object, const char* key, std::int64_t
   }
   if (value->is_number_float()) {
     // A writer that put an integer as 12.0; anything with a fraction is not one.
+    // The range is checked before the conversion: a double beyond int64 (1e136) has no
+    // integer value to convert to.
     const double number = value->get<double>();
-    if (number == static_cast<double>(static_cast<std::int64_t>(number)) &&
-        number >= static_cast<double>(low) && number <= static_cast<double>(high) &&
-        std::fabs(number) < 9.0e15) {
-      return static_cast<std::int64_t>(number);
+    if (std::fabs(number) < 9.0e15 && number == std::trunc(number)) {
+      const auto whole = static_cast<std::int64_t>(number);
+      if (whole >= low && whole <= high) return whole;
     }
   }
   return fallback;
@@ -75,6 +78,19 @@ std::int64_t readInt64(const ordered_json& object, const char* key, std::int64_t
 int readInt(const ordered_json& object, const char* key, int fallback) {
   return static_cast<int>(readInt64(object, key, fallback, std::numeric_limits<int>::min(),
                                     std::numeric_limits<int>::max()));
+}
+
+/// A count or a level: below 0 is 0, above `high` is `high`.
+int readCount(const ordered_json& object, const char* key, int fallback,
+              int high = std::numeric_limits<int>::max()) {
+  return std::clamp(readInt(object, key, fallback), 0, high);
+}
+
+/// An int from a closed set of meanings (a control type, a ball index): anything else
+/// is read as the fresh value.
+int readChoice(const ordered_json& object, const char* key, int fallback, int low, int high) {
+  const int value = readInt(object, key, fallback);
+  return value >= low && value <= high ? value : fallback;
 }
 
 std::string readString(const ordered_json& object, const char* key) {
@@ -293,30 +309,62 @@ bool PlayerInfo::decodeFile(const std::string& bytes, std::string& json) {
   return true;
 }
 
+bool PlayerInfo::writeFile(const std::string& bytes) {
+  if (_damagedFileInTheWay) {
+    // The file that did not load may still hold the player's progress (one bad byte);
+    // it is never written over, only moved aside once.
+    const std::optional<std::string> copy = DataFolder::keepAside(SAVE_FILE);
+    if (!copy && DataFolder::exists(SAVE_FILE)) {
+      _lastSaveError = "the profile is not saved over the damaged file it could not keep aside";
+      if (_lastSaveResult != SaveResult::FAILED) Log::warning(_lastSaveError);
+      return false;
+    }
+    _damagedFileInTheWay = false;
+    if (copy) {
+      _keptDamagedCopy = *copy;
+      Log::warning("the profile file could not be read; it was kept as '" + DataFolder::fullPath(*copy) + "'");
+      GameManager::Instance().playerNotices.add(PlayerNotices::Kind::PROFILE_KEPT_ASIDE, *copy);
+    }
+  }
+  std::string whyNot;
+  if (DataFolder::write(SAVE_FILE, bytes, whyNot)) return true;
+  _lastSaveError = whyNot;
+  // Every setter saves: a full disk is logged when it starts failing, not at each call.
+  if (_lastSaveResult != SaveResult::FAILED) Log::warning(whyNot + "; the last saved profile is kept");
+  return false;
+}
+
 void PlayerInfo::save() {
   if (!_isDirty) return;
   const std::string json = getJsonSaveData();
-  if (!DataFolder::write(SAVE_FILE, encodeFile(json))) {
+  PlayerNotices& notices = GameManager::Instance().playerNotices;
+  if (writeFile(encodeFile(json))) {
+    _lastSaveResult = SaveResult::SAVED;
+    _lastSaveError.clear();
+    notices.clear(PlayerNotices::Kind::PROFILE_NOT_SAVED);  // the file holds everything again
+  } else {
     // The old file is intact; the next save tries again with everything in it.
-    Log::warning("the profile could not be saved; the last saved copy is kept");
+    _lastSaveResult = SaveResult::FAILED;
+    notices.add(PlayerNotices::Kind::PROFILE_NOT_SAVED);
   }
   saveCloud(json);
 }
 
 PlayerInfo::LoadSource PlayerInfo::load() {
+  _lastLoadSource = readFile();
+  _damagedFileInTheWay = _lastLoadSource == LoadSource::DAMAGED;
+  return _lastLoadSource;
+}
+
+PlayerInfo::LoadSource PlayerInfo::readFile() {
   const auto bytes = DataFolder::read(SAVE_FILE);
-  if (!bytes) {
-    _lastLoadSource = DataFolder::exists(SAVE_FILE) ? LoadSource::DAMAGED : LoadSource::FRESH;
-    return _lastLoadSource;
-  }
+  if (!bytes) return DataFolder::exists(SAVE_FILE) ? LoadSource::DAMAGED : LoadSource::FRESH;
   std::string json;
   if (!decodeFile(*bytes, json)) {
     Log::debug("the profile file is damaged and is not used");
-    _lastLoadSource = LoadSource::DAMAGED;
-    return _lastLoadSource;
+    return LoadSource::DAMAGED;
   }
-  _lastLoadSource = jsonParse(json) ? LoadSource::FILE : LoadSource::DAMAGED;
-  return _lastLoadSource;
+  return jsonParse(json) ? LoadSource::FILE : LoadSource::DAMAGED;
 }
 
 void PlayerInfo::saveCloud(const std::string& jsonData) {
@@ -343,13 +391,13 @@ bool PlayerInfo::jsonParse(const std::string& json) {
   _isAgreeInfo = readBool(document, "agree_info", false);
   _isSound = readBool(document, "sound", true);
   if (muteHook) muteHook(!_isSound);
-  _controlType = readInt(document, "controlType", 0);
+  _controlType = readChoice(document, "controlType", 0, 0, 1);
   _isControlTouchTutorial = readBool(document, "controlTouchTutorial", false);
   _isControlTouchAlert = readBool(document, "controlTouchAlert", true);
   _diamond = readInt(document, "diamond", 0);
   _gold = readInt64(document, "gold", 5000, std::numeric_limits<std::int64_t>::min(),
                     std::numeric_limits<std::int64_t>::max());
-  _equipBall = readInt(document, "equip_ball", 0);
+  _equipBall = readChoice(document, "equip_ball", 0, 0, ConstantData::BALL_PRODUCT_COUNT - 1);
   const std::vector<int> owned = parsePieces(readString(document, "owned_ball"), _ownedBall.size());
   for (std::size_t i = 0; i < _ownedBall.size(); ++i) _ownedBall[i] = owned[i] == 1;
   _ownedBall[0] = true;
@@ -357,32 +405,36 @@ bool PlayerInfo::jsonParse(const std::string& json) {
   goldDelegate(_gold);
   _uuid = readString(document, "uuid");
   _isFirstTime = readBool(document, "first_time", true);
-  _reviewGamePlayCount = readInt(document, "review_game_play_count", 0);
-  _reviewVisibleCount = readInt(document, "review_visible_count", 2);
-  _attendanceDay = readInt(document, "attendance_day", 0);
-  _itemSizeUp = readInt(document, "item_sizeup", 2);
-  _itemBonusPin = readInt(document, "item_bonusPin", 2);
-  _itemNoGutter = readInt(document, "item_nogutter", 2);
-  _itemTwinBall = readInt(document, "item_twinball", 2);
-  _itemGhostBall = readInt(document, "item_ghostball", 2);
-  _clearLevel = readInt(document, "clear_level", 0);
-  _clearBonusLevel = readInt(document, "clear_bonus_level", 0);
-  _bonusRewardLevel = readInt(document, "bonus_reward_level", 0);
+  _reviewGamePlayCount = readCount(document, "review_game_play_count", 0);
+  _reviewVisibleCount = readCount(document, "review_visible_count", 2);
+  _attendanceDay = readCount(document, "attendance_day", 0);
+  _itemSizeUp = readCount(document, "item_sizeup", 2);
+  _itemBonusPin = readCount(document, "item_bonusPin", 2);
+  _itemNoGutter = readCount(document, "item_nogutter", 2);
+  _itemTwinBall = readCount(document, "item_twinball", 2);
+  _itemGhostBall = readCount(document, "item_ghostball", 2);
+  _clearLevel = readCount(document, "clear_level", 0, ConstantData::MAX_STAGE);
+  _clearBonusLevel = readCount(document, "clear_bonus_level", 0, ConstantData::MAX_STAGE);
+  _bonusRewardLevel = readCount(document, "bonus_reward_level", 0, ConstantData::MAX_STAGE);
   _clearGrade = parsePieces(readString(document, "clear_grade"), ConstantData::MAX_STAGE);
   _bestScore = parsePieces(readString(document, "best_score"), ConstantData::MAX_STAGE);
+  // A grade is 0..3 stars or 4 for a perfect game, a score never below 0; anything else
+  // is damage and counts as no result for that stage.
+  for (int& grade : _clearGrade) grade = grade >= 0 && grade <= ConstantData::MAX_GRADE ? grade : 0;
+  for (int& score : _bestScore) score = std::max(score, 0);
   _clearGradeTextValid = false;
   _bestScoreTextValid = false;
-  _win = readInt(document, "win", 0);
-  _draw = readInt(document, "draw", 0);
-  _lose = readInt(document, "lose", 0);
-  _multiTotalScore = readInt(document, "multi_total_score", 0);
-  _multiBestScore = readInt(document, "multi_best_score", 0);
-  _multiStrikeCount = readInt(document, "multi_strike", 0);
-  _multiSpareCount = readInt(document, "multi_spare", 0);
-  _multiPerfectCount = readInt(document, "multi_perfect", 0);
-  _stageStrikeCount = readInt(document, "stage_strike", 0);
-  _stageSpareCount = readInt(document, "stage_spare", 0);
-  _stagePerfectCount = readInt(document, "stage_perfect", 0);
+  _win = readCount(document, "win", 0);
+  _draw = readCount(document, "draw", 0);
+  _lose = readCount(document, "lose", 0);
+  _multiTotalScore = readCount(document, "multi_total_score", 0);
+  _multiBestScore = readCount(document, "multi_best_score", 0);
+  _multiStrikeCount = readCount(document, "multi_strike", 0);
+  _multiSpareCount = readCount(document, "multi_spare", 0);
+  _multiPerfectCount = readCount(document, "multi_perfect", 0);
+  _stageStrikeCount = readCount(document, "stage_strike", 0);
+  _stageSpareCount = readCount(document, "stage_spare", 0);
+  _stagePerfectCount = readCount(document, "stage_perfect", 0);
   _achiStar600 = readBool(document, "achi_star_600", false);
   _achiStar900 = readBool(document, "achi_star_900", false);
   _achiStar1200 = readBool(document, "achi_star_1200", false);

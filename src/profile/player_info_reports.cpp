@@ -4,6 +4,8 @@
 #include "services/adapter.h"
 #include "services/message.h"
 
+// The sums of two counters are held at the top of the int range: each may be near it
+// after years of play or a damaged file.
 void PlayerInfo::checkAchievements() {
   namespace C = ConstantData;
   Adapter& bridge = Adapter::Instance();
@@ -26,14 +28,16 @@ void PlayerInfo::checkAchievements() {
   if (_win >= 500 && !_achiWin500) bridge.send(MESSAGE::ACHI_UNLOCK, std::string(C::ACHI_WIN_500));
   if (_lose >= 100 && !_achiLose100) bridge.send(MESSAGE::ACHI_UNLOCK, std::string(C::ACHI_LOSE_100));
   if (!_achiStrike1000) {
-    bridge.send(MESSAGE::ACHI_STEP, std::string(C::ACHI_STRIKE_1000), _multiStrikeCount + _stageStrikeCount);
+    bridge.send(MESSAGE::ACHI_STEP, std::string(C::ACHI_STRIKE_1000),
+                plusSaturated(_multiStrikeCount, _stageStrikeCount));
   }
   if (!_achiSpare1000) {
-    bridge.send(MESSAGE::ACHI_STEP, std::string(C::ACHI_SPARE_1000), _multiSpareCount + _stageSpareCount);
+    bridge.send(MESSAGE::ACHI_STEP, std::string(C::ACHI_SPARE_1000),
+                plusSaturated(_multiSpareCount, _stageSpareCount));
   }
   if (!_achiPerfect1000) {
     bridge.send(MESSAGE::ACHI_STEP, std::string(C::ACHI_PERFECT_1000),
-                _multiPerfectCount + _stagePerfectCount);
+                plusSaturated(_multiPerfectCount, _stagePerfectCount));
   }
 }
 
@@ -42,6 +46,8 @@ void PlayerInfo::submitAllLeaderboards() {
   Adapter& bridge = Adapter::Instance();
   bridge.send(MESSAGE::LEADER_UPLOAD, std::string(C::LEADER_STAGE), _clearLevel);
   bridge.send(MESSAGE::LEADER_UPLOAD, std::string(C::LEADER_MULTI), _win);
-  bridge.send(MESSAGE::LEADER_UPLOAD, std::string(C::LEADER_STRIKE), _stageStrikeCount + _multiStrikeCount);
-  bridge.send(MESSAGE::LEADER_UPLOAD, std::string(C::LEADER_SPARE), _stageSpareCount + _multiSpareCount);
+  bridge.send(MESSAGE::LEADER_UPLOAD, std::string(C::LEADER_STRIKE),
+              plusSaturated(_stageStrikeCount, _multiStrikeCount));
+  bridge.send(MESSAGE::LEADER_UPLOAD, std::string(C::LEADER_SPARE),
+              plusSaturated(_stageSpareCount, _multiSpareCount));
 }

@@ -28,6 +28,10 @@ class Adapter : public HostReceiver {
 
   /// The object's name, by which the host addresses it.
   static constexpr const char* NAME = "Adapter";
+  /// Received throw records and quick messages held at most: a match has far fewer
+  /// opponent balls, so a peer sending more is flooding and the rest is dropped.
+  static constexpr std::size_t MAX_QUEUED_RECORDS = 64;
+  static constexpr std::size_t MAX_QUEUED_MESSAGES = 64;
   /// Nations a computer opponent is presented with.
   static constexpr const char* COMPUTER_NATIONS[] = {"us", "au", "ca", "gb"};
 
@@ -83,6 +87,11 @@ class Adapter : public HostReceiver {
   void setMatch(AdapterMatch* match) { _match = match; }
   AdapterMatch* match() const { return _match; }
 
+  /// A running versus match may take ENEMY_MISSING itself (the handler returns true):
+  /// it plays the opponent's throws that already arrived before the computer takes
+  /// over. Without a handler the computer takes over at once.
+  void setEnemyMissingHandler(std::function<bool()> handler) { _enemyMissingHandler = std::move(handler); }
+
   /// Hands over the host's waiting calls (the main loop calls this once per frame).
   void pumpHost();
   /// Registers with the run's host again (after another host was installed).
@@ -97,4 +106,5 @@ class Adapter : public HostReceiver {
   HostManager _manager;
   AdapterMatch* _match = nullptr;
   std::function<void(const std::string&)> _sceneChanger;
+  std::function<bool()> _enemyMissingHandler;
 };

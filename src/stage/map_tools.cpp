@@ -16,6 +16,39 @@ namespace {
 
 const char* const GRADE_NAMES[MapTools::GRADE_COUNT] = {"one-star", "two-star", "three-star", "perfect"};
 
+// What a frame file may ask of an obstacle. The lane is 117 units long and 13.4 wide at
+// most, so nothing of a stage lies a thousand units away; a scale outside 1/100..100 is
+// no obstacle the physics can build (a zero or huge box), and a positive extra value (a
+// turn time, a speed) under a hundredth would send it spinning without bound.
+constexpr float MAX_DISTANCE = 1000.0f;
+constexpr float MAX_ANGLE = 3600.0f;
+constexpr float MIN_SCALE = 0.01f;
+constexpr float MAX_SCALE = 100.0f;
+constexpr float MIN_ACTION_TIME = 0.01f;
+constexpr float MAX_TIME = 1000.0f;
+
+bool allWithin(const Vector3& v, float low, float high) {
+  return v.x >= low && v.x <= high && v.y >= low && v.y <= high && v.z >= low && v.z <= high;
+}
+
+void checkObstacleRanges(MapFieldReader& reader, std::size_t at, const Vector3& position, const Vector3& rotation,
+                         const Vector3& scale, const Vector3& target, float extra, float stop) {
+  if (!allWithin(position, -MAX_DISTANCE, MAX_DISTANCE)) {
+    reader.reject(at + 2, "position", "lies beyond the stage");
+  } else if (!allWithin(rotation, -MAX_ANGLE, MAX_ANGLE)) {
+    reader.reject(at + 3, "rotation", "is not an angle from -3600 to 3600");
+  } else if (!allWithin(scale, MIN_SCALE, MAX_SCALE)) {
+    reader.reject(at + 4, "scale", "is not a scale from 0.01 to 100");
+  } else if (!allWithin(target, -MAX_DISTANCE, MAX_DISTANCE)) {
+    reader.reject(at + 5, "target position", "lies beyond the stage");
+  } else if (extra > MAX_TIME || extra < -MAX_TIME || (extra > 0.0f && extra < MIN_ACTION_TIME)) {
+    // 0 or less stands a spinner still, as it always did.
+    reader.reject(at + 6, "extra value", "is not from -1000 to 1000 (positive: 0.01 or more)");
+  } else if (stop < 0.0f || stop > MAX_TIME) {
+    reader.reject(at + 7, "stop time", "is not a time from 0 to 1000 seconds");
+  }
+}
+
 }  // namespace
 
 MapTools& MapTools::createInScene(Scene& scene) {
@@ -128,6 +161,11 @@ bool MapTools::parseStageText(std::string_view file, std::string_view text, bool
   data.laneType = reader.readName(1, "lane", MapTypes::parseLaneType).value_or(0);
   data.frameCount = reader.readInt(2, "frame count").value_or(0);
   if (reader.ok() && data.frameCount < 1) reader.reject(2, "frame count", "is not a positive count");
+  // A match's frames are counted, named and drawn one by one: a count in the millions
+  // is damage, not a stage.
+  if (reader.ok() && data.frameCount > ConstantData::MAX_FRAME_COUNT) {
+    reader.reject(2, "frame count", "is more than " + std::to_string(ConstantData::MAX_FRAME_COUNT) + " frames");
+  }
   for (int k = 0; k < GRADE_COUNT; ++k) {
     const auto index = static_cast<std::size_t>(3 + 2 * k);
     const auto at = static_cast<std::size_t>(k);
@@ -163,6 +201,8 @@ bool MapTools::parseFrameText(std::string_view file, std::string_view text, std:
     const auto target = reader.readVector(at + 5, "target position");
     const auto extra = reader.readFloat(at + 6, "extra value");
     const auto stop = reader.readFloat(at + 7, "stop time");
+    if (!reader.ok()) break;
+    checkObstacleRanges(reader, at, *position, *rotation, *scale, *target, *extra, *stop);
     if (!reader.ok()) break;
     entries.push_back({*type, *action, *position, *rotation, *scale, *target, *extra, *stop});
   }

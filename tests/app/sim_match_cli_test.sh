@@ -52,7 +52,33 @@ for file in player.dat temp_stage.dat; do
 done
 rm -rf "$now" "$behind"
 
-for bad in "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
+# A match whose progress cannot reach the disk (a file-size limit of 512 bytes, below
+# the profile's size, makes it look full) still prints its result, but exits 1 with one
+# line; no half-written file stays.
+data="$(mktemp -d)"
+errors="$(mktemp)"
+out="$( (ulimit -f 1; trap '' XFSZ; "$SIM" match --data-dir "$data" --frames 5 --rolls 10,3,4 \
+         --stop-after-frames 2 --json) 2>"$errors")"
+status=$?
+[ "$status" = "1" ] || fail "a match on a full disk exits $status"
+[ "$(wc -l <"$errors")" = "1" ] || fail "a full disk is not one line: $(cat "$errors")"
+[ -n "$out" ] || fail "the result of a match on a full disk was not printed"
+[ ! -e "$data/player.dat" ] || fail "a full disk wrote a profile"
+[ -z "$(ls "$data" | grep '\.tmp-')" ] || fail "a full disk left temporary files: $(ls "$data")"
+# An unusable data folder is one line and status 1.
+: >"$data/file"
+"$SIM" match --data-dir "$data/file" --rolls 10 >/dev/null 2>"$errors"
+status=$?
+[ "$status" = "1" ] || fail "an unusable data folder exits $status"
+[ "$(wc -l <"$errors")" = "1" ] || fail "an unusable data folder is not one line: $(cat "$errors")"
+rm -rf "$data" "$errors"
+
+# No command: one line on stderr, status 2; --help is the help on stdout, status 0.
+expect_usage_error ""
+help="$("$SIM" --help)" || fail "--help exits non-zero"
+case "$help" in *"usage: bowling-sim"*) ;; *) fail "--help prints no usage" ;; esac
+
+for bad in "--data-dir ''" "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
            "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
   expect_usage_error "match $bad"
 done

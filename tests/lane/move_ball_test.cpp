@@ -67,7 +67,10 @@ TEST_F(MoveBallTest, ReleaseSpeedComesFromTheLastEventsSidewaysDrag) {
     float dx;
     float vx;
   };
-  for (const Case c : {Case{0.2f, 7.0f}, Case{-0.05f, -3.5f}, Case{0.0f, 0.0f}}) {
+  // A drift of the finger is a small correction; a long sweep stops at the limit.
+  const float perScreen = MoveBall::RELEASE_SPEED_PER_SCREEN;
+  for (const Case c : {Case{0.2f, 0.2f * perScreen}, Case{-0.5f, -0.5f * perScreen}, Case{3.0f, MoveBall::RELEASE_X_LIMIT},
+                       Case{0.0f, 0.0f}}) {
     ball->reset(true);
     standBy();
     fingerDown();
@@ -111,14 +114,14 @@ TEST_F(MoveBallTest, TiltSteersBeyondTheDeadZoneAndOnlyItsSignCounts) {
     standBy();
     input.setAcceleration(Vector3(c.tilt, 0, 0));
     ball->startBall(0.0f);
-    run(10);
+    run(30);
     EXPECT_EQ(ball->isControl(), c.steers) << c.tilt;
     if (!c.steers) {
       EXPECT_EQ(ball->moveX(), 0.0f);
       EXPECT_NEAR(velocity().x, 0.0f, 1e-3f);
     } else if (c.tilt == 0.3f) {
       pullAtThird = velocity().x;
-      EXPECT_FLOAT_EQ(ball->moveX(), MoveBall::BALL_X_LIMIT);  // full pull after 0.14 s
+      EXPECT_FLOAT_EQ(ball->moveX(), MoveBall::BALL_X_LIMIT);  // full pull after under half a second
       EXPECT_GT(velocity().x, 0.0f);
     } else {
       EXPECT_NEAR(velocity().x, pullAtThird, 0.05f);
@@ -131,8 +134,8 @@ TEST_F(MoveBallTest, TouchSteeringHoldsAHalfAndStopsWhenTheFingerCrosses) {
   standBy();
   ball->startBall(0.0f);
   input.queueTouch(TouchPhase::Began, W * 0.2f, H * 0.3f);
-  for (int i = 0; i < 10; ++i) input.queueTouch(TouchPhase::Moved, W * 0.2f, H * 0.3f);
-  run(11);
+  for (int i = 0; i < 30; ++i) input.queueTouch(TouchPhase::Moved, W * 0.2f, H * 0.3f);
+  run(31);
   EXPECT_EQ(ball->ballDirection, -1);
   EXPECT_FLOAT_EQ(ball->moveX(), -MoveBall::BALL_X_LIMIT);
   EXPECT_LT(velocity().x, 0.0f);
@@ -266,7 +269,7 @@ TEST_F(MoveBallTest, VersusThrowsAreSampledEveryFifthOfASecond) {
   ball->stopBall();
   const auto& sent = GameManager::Instance()._sendVector;
   ASSERT_EQ(sent.size(), 6u);  // at release, then every 0.2 s
-  EXPECT_NEAR(sent[5].z - sent[0].z, 20.0f, 1.0f);
+  EXPECT_NEAR(sent[5].z - sent[0].z, ball->_speed, 1.0f);
   GameManager::Instance().gameMode = GameManager::GameModeType::STAGE;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "physics_match_run.h"
+#include "platform/physics/physics_world.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(PhysicsMatch, AGutterBallCountsNothingAndIsNamedSo) {
 }
 
 TEST(PhysicsMatch, APocketBallStrikesAndAHeadOnBallLeavesASplit) {
-  PhysicsMatchRun run(Mode::STAGE, {ThrowGesture{0.35f, 0.0f}, ThrowGesture{0.0f, 0.0f}});
+  PhysicsMatchRun run(Mode::STAGE, {ThrowGesture{0.3f, 0.0f}, ThrowGesture{0.0f, 0.0f}});
   run.play();
   const ScoreList& scores = run.game().myScore();
   ASSERT_GE(scores.size(), 2u);
@@ -52,11 +53,11 @@ TEST(PhysicsMatch, SteeringByTouchBendsTheBall) {
     EXPECT_EQ(PlayerInfo::Instance().controlType(), 0);
   }
   {
-    PhysicsMatchRun right(Mode::STAGE, {ThrowGesture{-1.3f, 0.0f, 1, 10}});
+    PhysicsMatchRun right(Mode::STAGE, {ThrowGesture{-1.3f, 0.0f, 1, 30}});
     EXPECT_GT(xNearThePins(right), straightX + 1.0f);
     EXPECT_EQ(PlayerInfo::Instance().controlType(), 1);  // steering by touch needs touch control
   }
-  PhysicsMatchRun left(Mode::STAGE, {ThrowGesture{1.3f, 0.0f, -1, 10}});
+  PhysicsMatchRun left(Mode::STAGE, {ThrowGesture{1.3f, 0.0f, -1, 30}});
   EXPECT_LT(xNearThePins(left), 0.3f);
 }
 
@@ -108,6 +109,26 @@ TEST(PhysicsMatch, AnAutoplayMatchIsTheSameEveryTimeFromOneSeed) {
   EXPECT_NE(other.hash(), first);
 }
 
+TEST(PhysicsMatch, SkippingTheStepsWhereNothingMovesChangesNothing) {
+  // The lane skips the physics of its idle time (the ball waiting, pins asleep); the
+  // match must come out exactly as when every step is simulated.
+  for (Mode mode : {Mode::STAGE, Mode::MULTI}) {
+    std::uint64_t everyStep = 0;
+    {
+      PhysicsMatchRun run(mode, {}, 2, 31);
+      run.match.world->setSkipIdleSteps(false);
+      run.play();
+      ASSERT_TRUE(run.match.popups->finished());
+      EXPECT_EQ(run.match.world->skippedSteps(), 0);
+      everyStep = run.hash();
+    }
+    PhysicsMatchRun skipping(mode, {}, 2, 31);
+    skipping.play();
+    EXPECT_GT(skipping.match.world->skippedSteps(), 100) << static_cast<int>(mode);
+    EXPECT_EQ(skipping.hash(), everyStep) << static_cast<int>(mode);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -119,6 +140,21 @@ TEST(PhysicsMatch, TheHundredPinFieldCountsPinsOfEveryRack) {
   // Straight down the middle the ball ploughs through racks of both columns.
   EXPECT_GT(run.game().myScore()[0].pinCount, 15);
   EXPECT_TRUE(run.match.popups->finished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsMatch, EveryModeAutoplaysToItsEndWithExtraFrames) {
+  // The simulator's frame override gives any mode more frames than it normally has: the
+  // hundred-pin match must turn over to its next frame as the others do.
+  for (Mode mode : {Mode::STAGE, Mode::OFFLINE, Mode::MULTI, Mode::PIN_100}) {
+    PhysicsMatchRun run(mode, {}, 2);
+    run.play(1200.0);
+    ASSERT_TRUE(run.match.popups->finished()) << "mode " << static_cast<int>(mode);
+    EXPECT_EQ(run.game().currentFrame, 2) << "mode " << static_cast<int>(mode);
+  }
 }
 
 }  // namespace

@@ -25,11 +25,15 @@ TEST(LaneContentTest, ObjectsCarryTheirNamesTagsAndLayers) {
 TEST(LaneContentTest, GroundColliderWidthFollowsTheItemAndTheLane) {
   PinScene lane;
   auto* ground = lane.lane.ground->getComponent<BoxCollider>();
-  EXPECT_EQ(ground->size(), Vector3(5.4f, 1.0f, 117.0f));
+  // One piece from the approach to the end of the deck, so the ball meets no seam.
+  using namespace LaneDimensions;
+  const float length = LANE_LENGTH + PIN_DECK_END_Z - PIN_DECK_START_Z;
+  EXPECT_EQ(ground->size(), Vector3(5.4f, 1.0f, length));
   LaneBuilder::setGroundWidth(*lane.lane.ground, 8.0f);
-  EXPECT_EQ(ground->size(), Vector3(8.0f, 1.0f, 117.0f));
+  EXPECT_EQ(ground->size(), Vector3(8.0f, 1.0f, length));
   PinScene bonus(true);
-  EXPECT_EQ(bonus.lane.ground->getComponent<BoxCollider>()->size(), Vector3(13.4f, 1.0f, 117.0f));
+  EXPECT_EQ(bonus.lane.ground->getComponent<BoxCollider>()->size(),
+            Vector3(13.4f, 1.0f, LANE_LENGTH + FIELD_DECK_END_Z - FIELD_DECK_START_Z));
   // The ground's top is the lane's surface, under the ball's resting centre.
   RaycastHit hit;
   ASSERT_TRUE(lane.world.raycast(Vector3(0, 5, 40), Vector3(0, -1, 0), 10.0f, hit));

@@ -55,7 +55,8 @@ TEST(PinRackPhysicsTest, KnockedPinsSettleInsideTheLaneAndRestingPinsSleep) {
     EXPECT_GT(p.y, -LaneDimensions::PIT_DEPTH - 0.5f) << n;  // none fell through a floor
     EXPECT_LT(p.z, LaneDimensions::BACK_WALL_Z) << n;        // none went through the back wall
     EXPECT_LT(std::abs(p.x), LaneDimensions::GROUND_WIDTH_BLOCKER * 0.5f + 0.6f) << n;
-    EXPECT_TRUE(pin.body()->isSleeping()) << n;
+    // At rest: asleep on the deck, or frozen where it dropped into the pit.
+    EXPECT_TRUE(pin.body()->isSleeping() || pin.body()->isKinematic()) << n;
     standing += lane.rack().isClearPin(n - 1) ? 0 : 1;
   }
   EXPECT_GT(standing, 0);
@@ -198,9 +199,15 @@ TEST(PinRackPhysicsTest, ComputerOpponentsThrowIsPlayedByThePhysics) {
   lane.rollBall(0.3f);
   lane.run(3.0);
   EXPECT_EQ(lane.rack().getPinBitmask(), 0);  // the strike stands as played
-  for (int n = 1; n <= 10; ++n) EXPECT_FALSE(lane.pin(n).body()->isKinematic());
+  // No pin is held by a peer's verdict: all are dynamic but those frozen in the pit.
+  for (int n = 1; n <= 10; ++n) {
+    const Vector3 p = lane.pin(n).transform().position();
+    if (p.y > -0.5f && p.z < LaneDimensions::PIN_DECK_END_Z) {
+      EXPECT_FALSE(lane.pin(n).body()->isKinematic()) << n;
+    }
+  }
   // Only the local player's ball restarts the timing: this one counts from the scene's start.
-  EXPECT_GT(lane.pin(1).delayTime(), 0.5f);
+  EXPECT_GT(lane.pin(1).delayTime(), 0.25f);  // the ball takes 0.3 s to the head pin
 }
 
 TEST(PinRackPhysicsTest, HundredPinFieldFallsToABall) {

@@ -72,8 +72,12 @@ class PinScene {
   PinControl& rack() { return *racks.front(); }
   Pin& pin(int number) { return *rack()._pins[static_cast<std::size_t>(number - 1)]; }
 
-  /// A plain ball of the game's mass, rolling straight down the lane.
-  GameObject& rollBall(float x, float z = 88.0f, float speed = 20.0f, int layer = Layers::BALL) {
+  /// The speed a thrown ball reaches the pins at (units/s).
+  static constexpr float BALL_SPEED = 35.0f;
+
+  /// A plain ball of the game's mass and shell, rolling straight down the lane as the
+  /// game's ball does once it is out of the player's control.
+  GameObject& rollBall(float x, float z = 88.0f, float speed = BALL_SPEED, int layer = Layers::BALL) {
     GameObject& ball = scene().createObject("Ball");
     ball.setLayer(layer);
     ball.transform().setPosition(Vector3(x, LaneDimensions::BALL_REST_Y, z));
@@ -82,8 +86,9 @@ class PinScene {
     auto& body = ball.addComponent<RigidBody>(def);
     const BallBuildDef game;  // the game ball's shell against the pins
     ball.addComponent<SphereCollider>(LaneDimensions::BALL_RADIUS)
-        .setMaterial(PhysicsMaterial{game.friction, game.restitution, 0.0f, 0.0f});
+        .setMaterial(PhysicsMaterial{game.friction, game.restitution, game.rollingFriction, 0.0f});
     body.setVelocity(Vector3(0.0f, 0.0f, speed));
+    body.setAngularVelocity(Vector3(speed / LaneDimensions::BALL_RADIUS, 0.0f, 0.0f));
     return ball;
   }
 

@@ -191,6 +191,9 @@ TEST_F(XmlLocalizationTest, TheIdsTheGameAsksForAreThere) {
                           StringIds::ITEM_DESC_TWIN_BALL, StringIds::ITEM_DESC_GHOST_BALL};
   for (int id = 21; id <= 38; ++id) ids.push_back(id);
   for (int id = 101; id <= 109; ++id) ids.push_back(id);  // the nine store products
+  for (int id = 431; id <= 434; ++id) ids.push_back(id);  // the score board and the pause notice
+  for (int id = 441; id <= 455; ++id) ids.push_back(id);  // the leave names, 438 + the leave
+  for (int id = 901; id <= 913; ++id) ids.push_back(id);  // start-up, terms, consent, main menu
   for (int id : ids) EXPECT_TRUE(table.hasId(id)) << id;
 }
 

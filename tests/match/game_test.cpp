@@ -2,6 +2,7 @@
 // continues, end popups, naming, items and pacing.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <numeric>
 #include <random>
 
@@ -338,4 +339,16 @@ TEST(Game, BonusPinsScoreOnTopAndItemsClearAfterEachBall) {
   EXPECT_EQ(run.game().getTotalScore(1), 20);
   EXPECT_EQ(run.game().bonusPinBitmask, 0);
   EXPECT_EQ(run.ball().size(), 1.0f);
+}
+
+// Career counters may already sit at the top of the int range (years of play, a damaged
+// or hand-edited file): one more strike or spare holds them there instead of wrapping.
+TEST(Game, StrikeAndSpareCountersHoldAtTheTopOfTheirRange) {
+  MatchRun run("10,3,7");
+  PlayerInfo& profile = PlayerInfo::Instance();
+  profile.setStageStrikeCount(INT_MAX);
+  profile.setStageSpareCount(INT_MAX - 1);
+  run.play();
+  EXPECT_EQ(profile.stageStrikeCount(), INT_MAX);
+  EXPECT_EQ(profile.stageSpareCount(), INT_MAX);
 }

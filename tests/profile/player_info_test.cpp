@@ -402,3 +402,119 @@ TEST_F(PlayerInfoTest, AFailedWriteKeepsTheOldFileAndIsOnlyLogged) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
   }
 }
+
+namespace {
+
+/// The "<name>.damaged-..." copies in the data folder.
+std::vector<fs::path> damagedCopies(const fs::path& folder, const std::string& name) {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind(name + ".damaged-", 0) == 0) copies.push_back(entry.path());
+  }
+  return copies;
+}
+
+}  // namespace
+
+// One flipped byte must not cost the player everything: the fresh profile the game
+// falls back to is saved beside the damaged file, never over it.
+TEST_F(PlayerInfoTest, ADamagedFileIsKeptAsideBeforeTheFirstSaveOverIt) {
+  std::string bytes = PlayerInfo::encodeFile(R"({"save_version":40,"gold":123456789,"clear_grade":"3|3|4"})");
+  bytes[12] ^= 0x01;  // a bit of the text: the sum no longer holds
+  writeFile(file(), bytes);
+  GameManager::Instance().playerNotices.takeAll();
+
+  ASSERT_EQ(profile.load(), PlayerInfo::LoadSource::DAMAGED);
+  EXPECT_EQ(profile.gold(), 5000);
+  EXPECT_TRUE(damagedCopies(folder, "player.dat").empty());  // nothing moves until a save
+  profile.setDiamond(3);
+
+  const std::vector<fs::path> copies = damagedCopies(folder, "player.dat");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(readFile(copies[0]), bytes);
+  EXPECT_EQ(ordered_json::parse(textOfFile(file()))["diamond"], 3);
+  EXPECT_EQ("/" + copies[0].filename().string(), profile.keptDamagedCopy());
+  const auto notices = GameManager::Instance().playerNotices.takeAll();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].kind, PlayerNotices::Kind::PROFILE_KEPT_ASIDE);
+  EXPECT_NE(notices[0].text().find(copies[0].filename().string()), std::string::npos);
+
+  profile.setDiamond(4);  // later saves write over the new file only
+  EXPECT_EQ(damagedCopies(folder, "player.dat").size(), 1u);
+  EXPECT_TRUE(GameManager::Instance().playerNotices.pending().empty());
+}
+
+TEST_F(PlayerInfoTest, OnlyTheLastFewDamagedCopiesAreKept) {
+  for (int run = 0; run < DataFolder::DAMAGED_COPIES_KEPT + 2; ++run) {
+    writeFile(file(), "damaged " + std::to_string(run));
+    profile.resetToFresh();
+    ASSERT_EQ(profile.load(), PlayerInfo::LoadSource::DAMAGED);
+    profile.setDiamond(run + 1);
+  }
+  const std::vector<fs::path> copies = damagedCopies(folder, "player.dat");
+  ASSERT_EQ(copies.size(), static_cast<std::size_t>(DataFolder::DAMAGED_COPIES_KEPT));
+  std::vector<std::string> kept;
+  for (const fs::path& copy : copies) kept.push_back(readFile(copy));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"damaged 2", "damaged 3", "damaged 4"}));
+}
+
+// A full disk or a read-only folder: the save says it failed, the player hears of it
+// once, and the next save that goes through clears the notice.
+TEST_F(PlayerInfoTest, AFailedSaveIsReportedOnceAndClearedByTheNextGoodOne) {
+  profile.setDiamond(10);
+  EXPECT_EQ(profile.lastSaveResult(), PlayerInfo::SaveResult::SAVED);
+  const std::string saved = readFile(file());
+  fs::remove(file());
+  fs::create_directory(file());  // the rename over it fails
+  writeFile(file() / "keep", saved);
+  GameManager::Instance().playerNotices.takeAll();
+  int warnings = 0;
+  Log::setSink([&](Log::Level level, std::string_view) { warnings += level >= Log::Level::WARNING ? 1 : 0; });
+  profile.setDiamond(11);
+  profile.setDiamond(12);
+  Log::setSink(nullptr);
+  EXPECT_EQ(profile.lastSaveResult(), PlayerInfo::SaveResult::FAILED);
+  EXPECT_EQ(warnings, 1);  // when it starts failing, not at every save
+  const auto& pending = GameManager::Instance().playerNotices.pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].kind, PlayerNotices::Kind::PROFILE_NOT_SAVED);
+
+  fs::remove_all(file());
+  profile.setDiamond(13);
+  EXPECT_EQ(profile.lastSaveResult(), PlayerInfo::SaveResult::SAVED);
+  EXPECT_EQ(ordered_json::parse(textOfFile(file()))["diamond"], 13);
+  EXPECT_TRUE(GameManager::Instance().playerNotices.pending().empty());
+}
+
+// Values that parse but mean nothing: each is read as its nearest meaning or the fresh
+// value, never used as it stands.
+TEST_F(PlayerInfoTest, ValuesFromTheFileAreBoundedByWhatTheyMean) {
+  ASSERT_TRUE(profile.jsonParse(R"({"gold":1e136,"diamond":-5,"controlType":7,"equip_ball":99,)"
+                                R"("clear_level":5000,"stage_strike":-1,"win":2147483647,"lose":2147483647,)"
+                                R"("clear_grade":"-2147483648|4|5|3","best_score":"-7|120"})"));
+  EXPECT_EQ(profile.gold(), 5000);  // no integer value: the fresh one
+  EXPECT_EQ(profile.controlType(), 0);
+  EXPECT_EQ(profile.equipBall(), 0);
+  EXPECT_EQ(profile.clearLevel(), ConstantData::MAX_STAGE);
+  EXPECT_EQ(profile.stageStrikeCount(), 0);
+  EXPECT_EQ(profile.totalPlay(), INT_MAX);
+  EXPECT_EQ(profile.getClearGrade(1), 0);
+  EXPECT_EQ(profile.getClearGrade(2), 4);
+  EXPECT_EQ(profile.getClearGrade(3), 0);
+  EXPECT_EQ(profile.totalStar(), 6);
+  EXPECT_EQ(profile.getBestScore(1), 0);
+  EXPECT_EQ(profile.getBestScore(2), 120);
+  for (const char* gold : {"-1e300", "9.3e18", "1.5"}) {
+    profile.resetToFresh();
+    ASSERT_TRUE(profile.jsonParse(std::string(R"({"gold":)") + gold + "}"));
+    EXPECT_EQ(profile.gold(), 5000) << gold;
+  }
+}
+
+TEST(PlayerInfoCounters, SumsHoldAtTheEndsOfTheIntRange) {
+  EXPECT_EQ(PlayerInfo::plusSaturated(2, 3), 5);
+  EXPECT_EQ(PlayerInfo::plusSaturated(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(PlayerInfo::plusSaturated(INT_MAX, INT_MAX), INT_MAX);
+  EXPECT_EQ(PlayerInfo::plusSaturated(INT_MIN, -1), INT_MIN);
+}

@@ -1,8 +1,10 @@
 // bowling-sim profile show / set, run as a player's support would run them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -31,10 +33,12 @@ class SimProfileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  SimRun sim(const std::string& args) {
+  /// Runs `bowling-sim profile ARGS`; `shellPrefix` runs first in the same shell (a
+  /// file-size limit that makes the disk look full).
+  SimRun sim(const std::string& args, const std::string& shellPrefix = "") {
     const fs::path errFile = folder.string() + ".err";
-    const std::string command = std::string("\"") + BOWLING_SIM + "\" profile " + args + " --data-dir \"" +
-                                folder.string() + "\" 2>\"" + errFile.string() + "\"";
+    const std::string command = shellPrefix + std::string("\"") + BOWLING_SIM + "\" profile " + args +
+                                " --data-dir \"" + folder.string() + "\" 2>\"" + errFile.string() + "\"";
     SimRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -100,7 +104,8 @@ TEST_F(SimProfileTest, BadKeysAndValuesAreOneLineAndStatusTwo) {
   for (const char* args : {"set nosuchkey 1", "set diamond lots", "set sound maybe", "set save_version 3",
                            "set first_ingame false", "set equip_ball 10", "set clear_grade[0] 1",
                            "set owned_ball[2] 0", "set clear_grade 3", "set gold", "frobnicate",
-                           "show --bogus"}) {
+                           "show --bogus", "set gold ' 5'", "set gold '5 '", "set gold +5", "set gold 0x10",
+                           "set gold ''", "set gold -"}) {
     const SimRun run = sim(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_TRUE(run.out.empty()) << args;
@@ -126,4 +131,53 @@ TEST_F(SimProfileTest, TheReadableListing) {
   EXPECT_NE(run.out.find("source: file"), std::string::npos);
   EXPECT_NE(run.out.find("diamond"), std::string::npos);
   EXPECT_NE(run.out.find("77"), std::string::npos);
+}
+
+// A full disk (here a file-size limit of 512 bytes, below the profile's size): the change is not
+// reported as saved, the status is 1 with one line, and the last saved file stays.
+TEST_F(SimProfileTest, AFailedSaveIsAFailure) {
+  ASSERT_EQ(sim("set gold 7").status, 0);
+  const std::string before = [&] {
+    std::ifstream in(folder / "player.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }();
+  const SimRun run = sim("set gold 2 --json", "ulimit -f 1; trap '' XFSZ; ");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ordered_json::parse(run.out)["saved"], false);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("could not be saved"), std::string::npos) << run.err;
+  std::ifstream in(folder / "player.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+  EXPECT_EQ(show()["profile"]["gold"], 7);
+}
+
+TEST_F(SimProfileTest, ASetOverADamagedFileKeepsItAside) {
+  fs::create_directories(folder);
+  { std::ofstream(folder / "player.dat", std::ios::binary) << "garbage"; }
+  const SimRun run = sim("set gold 9 --json");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ordered_json::parse(run.out)["saved"], true);
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("player.dat.damaged-", 0) != 0) continue;
+    ++copies;
+    std::ifstream in(entry.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "garbage");
+  }
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(show()["profile"]["gold"], 9);
+}
+
+TEST_F(SimProfileTest, AnEmptyOrUnusableDataFolderIsOneLine) {
+  const fs::path errFile = folder.string() + ".err";
+  const std::string sim = std::string("\"") + BOWLING_SIM + "\" profile show --data-dir ";
+  EXPECT_EQ(WEXITSTATUS(std::system((sim + "'' 2>\"" + errFile.string() + "\" >/dev/null").c_str())), 2);
+  { std::ofstream(folder.string() + ".file") << "not a folder"; }
+  const int status = std::system((sim + "\"" + folder.string() + ".file\" 2>\"" + errFile.string() + "\"").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(errFile);
+  const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  fs::remove(errFile);
+  fs::remove(folder.string() + ".file");
 }

@@ -258,3 +258,40 @@ TEST_F(AdapterTest, EveryMessageNumber) {
   EXPECT_EQ(toInt(MESSAGE::TOAST), 61);
   EXPECT_EQ(toInt(MESSAGE::END_OF_ENUM), 62);
 }
+
+TEST_F(AdapterTest, AFloodingPeerFillsTheQueuesOnlySoFar) {
+  for (int i = 0; i < 200; ++i) {
+    bridge.receiveByteArray("3|0");
+    bridge.receiveByteArray("11|1");
+  }
+  EXPECT_EQ(game.multiData.size(), Adapter::MAX_QUEUED_RECORDS);
+  EXPECT_EQ(game._multiMessage.size(), Adapter::MAX_QUEUED_MESSAGES);
+}
+
+TEST_F(AdapterTest, MessagesWithoutBehaviourChangeNothing) {
+  // What the host may send that a match does not use.
+  for (int type : {0, 4, 6, 7, 8, 9, 10, 16, 17, 18, 20, 28, 34, 60, 62, 63, -1, 9999}) {
+    bridge.receive(std::to_string(type));
+    bridge.receiveInt(std::to_string(type) + "|5");
+    bridge.receiveString(std::to_string(type) + "|text");
+    bridge.receiveByteArray(std::to_string(type) + "|1|2");
+  }
+  EXPECT_TRUE(host.sent.empty());
+  EXPECT_TRUE(scenes.empty());
+  EXPECT_TRUE(game.multiData.empty());
+  EXPECT_EQ(game.pingDelayTime, 0);
+  EXPECT_FALSE(game.isComputer);
+  EXPECT_EQ(profile.diamond(), 0);
+}
+
+TEST_F(AdapterTest, TheOpponentsNationIsTwoLettersOrNone) {
+  struct Case {
+    const char* bytes;
+    const char* nation;
+  };
+  for (const Case& c : std::vector<Case>{{"103,98", "gb"}, {"75,82", "kr"}, {"0,0", "none"}, {"46,46", "none"},
+                                         {"47,120", "none"}, {"103,0", "none"}, {"195,169", "none"}}) {
+    bridge.gamestart(std::string("0|0,0,0,0,0,0,0,0,0,0,0,0|") + c.bytes + ",0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(game.enemyNational, c.nation) << c.bytes;
+  }
+}

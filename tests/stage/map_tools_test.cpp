@@ -122,6 +122,9 @@ TEST_F(MapToolsTest, MalformedStageFilesStopTheLoadAndChangeNothing) {
       {"BG_7|Lane_1|3|10|1|20|2|30|3|90|4", "Map/5: field 0 (background) 'BG_7' is no member"},
       {"BG_1|Lane_1|three|10|1|20|2|30|3|90|4", "Map/5: field 2 (frame count) 'three' is not a whole number"},
       {"BG_1|Lane_1|0|10|1|20|2|30|3|90|4", "Map/5: field 2 (frame count) '0' is not a positive count"},
+      {"BG_1|Lane_1|2147483647|10|1|20|2|30|3|90|4",
+       "Map/5: field 2 (frame count) '2147483647' is more than 99 frames"},
+      {"BG_1|Lane_1|100|10|1|20|2|30|3|90|4", "Map/5: field 2 (frame count) '100' is more than 99 frames"},
       {"BG_1|Lane_1|3|10|1|20|2|30|3|90", "Map/5: too few fields for a stage (10 of 11)"},
       {"BG_1|Lane_1|3|10|1|2.5|2|30|3|90|4", "Map/5: field 5 (two-star score) '2.5' is not a whole number"},
   };
@@ -152,6 +155,22 @@ TEST_F(MapToolsTest, MalformedFrameFilesLeaveTheFrameWithoutObstacles) {
       {"PILLAR_1|NONE|(1, 0, 0)|(0, 0, 0)|(1, 1, 1)|(0, 0, 0)|fast|1",
        "Frame/1_0: field 6 (extra value) 'fast' is not a number"},
       {good + "|PILLAR_1", "Frame/1_0: 9 fields, not whole obstacle entries of 8"},
+      {"PILLAR_1|NONE|(1, 0, 0)|(0, 0, 0)|(3e38, 1, 1)|(0, 0, 0)|2|1",
+       "Frame/1_0: field 4 (scale) '(3e38, 1, 1)' is not a scale from 0.01 to 100"},
+      {"PILLAR_1|NONE|(1, 0, 0)|(0, 0, 0)|(1, 0, 1)|(0, 0, 0)|2|1",
+       "Frame/1_0: field 4 (scale) '(1, 0, 1)' is not a scale from 0.01 to 100"},
+      {"PILLAR_1|NONE|(1, 0, 0)|(0, 0, 0)|(1, -1, 1)|(0, 0, 0)|2|1",
+       "Frame/1_0: field 4 (scale) '(1, -1, 1)' is not a scale from 0.01 to 100"},
+      {"PILLAR_1|NONE|(1, 0, 1e30)|(0, 0, 0)|(1, 1, 1)|(0, 0, 0)|2|1",
+       "Frame/1_0: field 2 (position) '(1, 0, 1e30)' lies beyond the stage"},
+      {"PILLAR_1|NONE|(1, 0, 0)|(0, 1e9, 0)|(1, 1, 1)|(0, 0, 0)|2|1",
+       "Frame/1_0: field 3 (rotation) '(0, 1e9, 0)' is not an angle from -3600 to 3600"},
+      {"PILLAR_1|MOVE|(1, 0, 0)|(0, 0, 0)|(1, 1, 1)|(-2000, 0, 0)|2|1",
+       "Frame/1_0: field 5 (target position) '(-2000, 0, 0)' lies beyond the stage"},
+      {"PILLAR_1|NONE|(1, 0, 0)|(0, 0, 0)|(1, 1, 1)|(0, 0, 0)|1e-30|1",
+       "Frame/1_0: field 6 (extra value) '1e-30' is not from -1000 to 1000 (positive: 0.01 or more)"},
+      {"PILLAR_1|NONE|(1, 0, 0)|(0, 0, 0)|(1, 1, 1)|(0, 0, 0)|2|-1",
+       "Frame/1_0: field 7 (stop time) '-1' is not a time from 0 to 1000 seconds"},
   };
   for (const auto& c : cases) {
     assets.writeMap("Frame/1_0.bytes", good);

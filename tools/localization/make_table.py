@@ -11,16 +11,25 @@ The output is an XML Spreadsheet 2003 workbook (what a spreadsheet program saves
 "XML Spreadsheet"): row 0 names the columns (ID, Note, then the languages), row 1 holds
 free notes and is skipped by the reader, every further row is one text.
 
+Before anything is written the texts are checked: every game term in its glossary word
+(glossary.json, see glossary_check.py) and marks that read right (typography_check.py).
+Any finding stops the build with one line per text.
+
 Usage: tools/localization/make_table.py [--check]
-  --check  exit 1 when the shipped table differs from what texts.json gives.
+  --check  also exit 1 when the shipped table differs from what texts.json gives.
 """
 import json
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the source
+import glossary_check  # noqa: E402
+import typography_check  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 SOURCE = Path(__file__).resolve().parent / "texts.json"
+GLOSSARY = Path(__file__).resolve().parent / "glossary.json"
 TABLE = ROOT / "assets" / "Localization" / "Localization.xml"
 
 
@@ -59,8 +68,20 @@ def build(source):
     ])
 
 
+def problems(source, glossary):
+    """Every reason not to ship the texts, one line each."""
+    return (glossary_check.check(glossary, source["texts"], source["languages"]) +
+            typography_check.check(source["texts"], source["languages"]))
+
+
 def main():
     source = json.loads(SOURCE.read_text(encoding="utf-8"))
+    glossary = json.loads(GLOSSARY.read_text(encoding="utf-8"))
+    found = problems(source, glossary)
+    if found:
+        print("\n".join(found), file=sys.stderr)
+        print(f"{len(found)} problem(s) in {SOURCE.name}; nothing written", file=sys.stderr)
+        return 1
     table = build(source)
     if "--check" in sys.argv[1:]:
         if not TABLE.exists() or TABLE.read_text(encoding="utf-8") != table:

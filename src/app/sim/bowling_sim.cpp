@@ -43,10 +43,7 @@ bool asksForHelp(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    printHelp();
-    return SimCommand::USAGE_ERROR;
-  }
+  if (argc < 2) return SimCommand::usageError("no command given (try --help)");
   const std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     printHelp();

@@ -91,7 +91,12 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
       if (!integer(0, 999'999'999'999'999LL, number)) return std::nullopt;
       options.seed = static_cast<std::uint64_t>(number);
     } else if (flag == "--data-dir") {
+      // An empty folder name would quietly mean the player's own folder.
       if (!value(options.dataDir)) return std::nullopt;
+      if (options.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
     } else if (flag == "--json") {
       options.json = true;
     } else if (flag == "--write-behind") {

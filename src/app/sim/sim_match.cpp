@@ -24,7 +24,9 @@
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
+#include "sim/held_log.h"
 #include "sim/match_options.h"
+#include "sim/match_report.h"
 #include "sim/sim_command.h"
 #include "stage/map_tools.h"
 
@@ -34,19 +36,6 @@ using GameModeType = GameManager::GameModeType;
 
 /// A match that runs longer than this in game time is stuck; the run stops there.
 constexpr double kLongestMatchSeconds = 24 * 3600.0;
-
-struct SideReport {
-  int player = 0;
-  std::vector<std::string> names;
-};
-
-std::vector<int> sidesOf(GameModeType mode) {
-  switch (mode) {
-    case GameModeType::OFFLINE: return {ConstantData::PLAYER_1, ConstantData::PLAYER_2};
-    case GameModeType::MULTI: return {ConstantData::PLAYER_1, ConstantData::PLAYER_MULTI};
-    default: return {ConstantData::PLAYER_1};
-  }
-}
 
 void prepareRun(const MatchOptions& options) {
   Random::global().seed(options.seed);
@@ -58,14 +47,6 @@ void prepareRun(const MatchOptions& options) {
   manager.isComputer = true;  // a headless versus match is played against the computer
   manager.multiBGInfo = Random::global().range(0, Game::OFFLINE_LAYOUTS);
   PlayerInfo::Instance().level = options.stage;
-}
-
-nlohmann::ordered_json recordsJson(const ScoreList& scores) {
-  nlohmann::ordered_json records = nlohmann::ordered_json::array();
-  for (const Score& s : scores) {
-    records.push_back({{"frame", s.frame}, {"round", s.round}, {"pinCount", s.pinCount}, {"bonusScore", s.bonusScore}});
-  }
-  return records;
 }
 
 std::string ballMark(const ScoreList& scores, std::size_t i) {
@@ -110,13 +91,29 @@ void printBoard(const Game& game, const std::vector<SideReport>& sides, const He
               popups.endPopup().empty() ? "no popup" : popups.endPopup().c_str());
 }
 
+/// 0 when the profile and the resume snapshot reached the disk, else 1 with one line
+/// (instead of the log's): a match on a full disk or in a read-only folder must not look
+/// like a saved one.
+int progressSavedStatus(HeldLog& heldLog) {
+  const PlayerNotices& notices = GameManager::Instance().playerNotices;
+  const bool profileFailed = notices.has(PlayerNotices::Kind::PROFILE_NOT_SAVED);
+  if (!profileFailed && !notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED)) return 0;
+  heldLog.drop();
+  const std::string why = profileFailed ? PlayerInfo::Instance().lastSaveError()
+                                        : "the resume snapshot could not be written in '" + DataFolder::path() + "'";
+  std::fprintf(stderr, "bowling-sim: the match's progress could not be saved (%s); the last saved files are kept\n",
+               why.c_str());
+  return 1;
+}
+
 int runMatch(const std::vector<std::string>& args) {
   std::string error;
   const std::optional<MatchOptions> parsed = parseMatchOptions(args, error);
   if (!parsed) return SimCommand::usageError(error);
   const MatchOptions& options = *parsed;
-  if (!options.dataDir.empty() && !DataFolder::configure(options.dataDir)) {
-    return SimCommand::usageError("cannot use the data folder '" + options.dataDir + "'");
+  if (std::string whyNot; !options.dataDir.empty() && !DataFolder::configure(options.dataDir, whyNot)) {
+    std::fprintf(stderr, "bowling-sim: %s\n", whyNot.c_str());
+    return 1;
   }
   std::optional<RollScript> script = RollScript::parse(options.rolls, error);
   if (!script) return SimCommand::usageError(error);
@@ -130,6 +127,7 @@ int runMatch(const std::vector<std::string>& args) {
   }
 
   Log::setLevel(Log::Level::WARNING);
+  HeldLog heldLog;
   const auto wallStart = std::chrono::steady_clock::now();
   PlayerInfo::Instance().load();  // the profile as the game loads it at start-up
   if (options.writeBehind) BackgroundSaves::start();
@@ -159,22 +157,18 @@ int runMatch(const std::vector<std::string>& args) {
   engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);
   HeadlessPopups& popups = usePhysics ? *physics.popups : *match.popups;
 
-  std::vector<SideReport> sides;
-  for (int player : sidesOf(options.mode)) sides.push_back(SideReport{player, {}});
   Game& game = usePhysics ? *physics.game : *match.game;
-  game.ballCounted.add([&](int player) {
-    const bool named = !(GameManager::Instance().gameMode == GameModeType::STAGE && GameManager::Instance().isBonusStage);
-    const std::string name(named ? splitTypeName(game.lastSplitState()) : splitTypeName(SPLIT_TYPE::NONE));
-    for (SideReport& side : sides) {
-      if (side.player == player) side.names.push_back(name);
-    }
-  });
+  std::vector<SideReport> sides = sideReports(options.mode);
+  recordBallNames(game, sides);
 
   bool ended = false;
   bool leftTheMatch = false;
   while (Time::time() < kLongestMatchSeconds) {
     engine.runFrame();
-    if (!usePhysics && !match.ball->error().empty()) return SimCommand::usageError(match.ball->error());
+    if (!usePhysics && !match.ball->error().empty()) {
+      heldLog.drop();  // bad input is one line
+      return SimCommand::usageError(match.ball->error());
+    }
     if (popups.finished()) {
       ended = true;
       break;
@@ -196,6 +190,7 @@ int runMatch(const std::vector<std::string>& args) {
   }
   const int leftOver = usePhysics ? physics.bowler->throwsLeft() : script->remaining();
   if (ended && leftOver > 0) {
+    heldLog.drop();  // bad input is one line
     return SimCommand::usageError("the match ended with " + std::to_string(leftOver) +
                                   (usePhysics ? " throw(s) left over (more throws than the match takes)"
                                               : " roll(s) left over (more rolls than the match takes)"));
@@ -209,30 +204,11 @@ int runMatch(const std::vector<std::string>& args) {
 
   if (!options.json) {
     printBoard(game, sides, popups, ended);
-    return 0;
+    return progressSavedStatus(heldLog);
   }
-  nlohmann::ordered_json out;
-  out["mode"] = matchModeName(options.mode);
-  out["defaultMaxFrame"] = game.defaultMaxFrame;
-  out["currentMaxFrame"] = game.currentMaxFrame;
-  nlohmann::ordered_json players = nlohmann::ordered_json::array();
-  for (const SideReport& side : sides) {
-    const ScoreList& scores = side.player == ConstantData::PLAYER_1 ? game.myScore() : game.enemyScore();
-    players.push_back({{"player", side.player},
-                       {"records", recordsJson(scores)},
-                       {"names", side.names},
-                       {"total", game.getTotalScore(side.player)},
-                       {"strikeCount", game.getStrikeCount(side.player)},
-                       {"perfect", game.isPerfectGame(side.player)}});
-  }
-  out["players"] = players;
-  out["isWin"] = GameManager::Instance().isWin;
-  out["ended"] = ended;
-  out["endPopup"] = popups.endPopup();
-  out["simulatedSeconds"] = Time::time();
-  out["wallMs"] = wallMs;
+  const nlohmann::ordered_json out = matchJson(game, sides, options.mode, ended, popups.endPopup(), wallMs);
   std::cout << out.dump() << "\n";
-  return 0;
+  return progressSavedStatus(heldLog);
 }
 
 const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch,

@@ -19,6 +19,7 @@
 
 #include "platform/resources/data_folder.h"
 #include "profile/player_info.h"
+#include "sim/held_log.h"
 #include "sim/sim_command.h"
 
 namespace {
@@ -34,8 +35,14 @@ const char* sourceName(PlayerInfo::LoadSource source) {
   return "fresh";
 }
 
+/// A whole number as typed: an optional "-" and digits only (no spaces, no "+", no
+/// hex), from low to high.
 std::optional<long long> parseInteger(const std::string& text, long long low, long long high) {
-  if (text.empty()) return std::nullopt;
+  const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == digitsFrom) return std::nullopt;
+  for (std::size_t i = digitsFrom; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
   std::size_t used = 0;
   long long value = 0;
   try {
@@ -289,6 +296,7 @@ int set(const Options& options) {
   }
   const std::string& shownKey = key;
 
+  HeldLog heldLog;  // a failed save is reported below in one line, not with the log's own
   profile.load();
   auto currentOf = [&]() -> ordered_json {
     if (name == "owned_ball") return profile.isOwnedBall(static_cast<int>(index)) ? 1 : 0;
@@ -305,12 +313,18 @@ int set(const Options& options) {
     out["before"] = before;
     out["after"] = after;
     out["changed"] = before != after;
-    out["saved"] = profile.isDirty();
+    out["saved"] = profile.lastSaveResult() == PlayerInfo::SaveResult::SAVED;
     std::printf("%s\n", out.dump().c_str());
   } else if (before != after) {
     std::printf("%s: %s -> %s\n", shownKey.c_str(), before.dump().c_str(), after.dump().c_str());
   } else {
     std::printf("%s: %s (unchanged: the setter's rule kept it)\n", shownKey.c_str(), before.dump().c_str());
+  }
+  if (profile.lastSaveResult() == PlayerInfo::SaveResult::FAILED) {
+    heldLog.drop();
+    std::fprintf(stderr, "bowling-sim: the profile could not be saved (%s); the last saved file is kept\n",
+                 profile.lastSaveError().c_str());
+    return 1;
   }
   return 0;
 }
@@ -322,8 +336,8 @@ int runProfile(const std::vector<std::string>& args) {
   if (options->positional.empty()) return SimCommand::usageError("usage: profile show|set ...");
   const std::string& verb = options->positional[0];
   if (verb != "show" && verb != "set") return SimCommand::usageError("profile: unknown action '" + verb + "' (show or set)");
-  if (!DataFolder::configure(options->dataDir)) {
-    std::fprintf(stderr, "bowling-sim: the data folder '%s' cannot be used\n", DataFolder::path().c_str());
+  if (std::string whyNot; !DataFolder::configure(options->dataDir, whyNot)) {
+    std::fprintf(stderr, "bowling-sim: %s\n", whyNot.c_str());
     return 1;
   }
   return verb == "show" ? show(*options) : set(*options);

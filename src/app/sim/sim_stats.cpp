@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/progress_line.h"
+#include "content/lane/lane_dimensions.h"
 #include "lane/move_ball.h"
 #include "lane/scene/throw_lab.h"
 #include "match/pin_state_naming.h"
@@ -27,6 +29,11 @@ struct StatsOptions {
   int ball = 0;
   std::optional<float> start;  ///< straight balls thrown by hand from this x (with a small spread)
   float spread = 0.1f;
+  /// Entry angle (degrees) at the head pin's row: the ball is rolled as the computer
+  /// rolls it, on a curved route that crosses the row at `start` from its side.
+  float angle = 0.0f;
+  /// Release speed of hand throws (units/s); the ball's own when not given.
+  std::optional<float> speed;
   bool json = false;
 };
 
@@ -64,7 +71,8 @@ std::optional<StatsOptions> parse(const std::vector<std::string>& args, std::str
       options.json = true;
       continue;
     }
-    if (flag != "--throws" && flag != "--seed" && flag != "--ball" && flag != "--start" && flag != "--spread") {
+    if (flag != "--throws" && flag != "--seed" && flag != "--ball" && flag != "--start" && flag != "--spread" &&
+        flag != "--angle" && flag != "--speed") {
       error = "unknown option '" + flag + "'";
       return std::nullopt;
     }
@@ -89,13 +97,36 @@ std::optional<StatsOptions> parse(const std::vector<std::string>& args, std::str
       const auto x = decimal(text, -MoveBall::AIM_X_LIMIT, MoveBall::AIM_X_LIMIT);
       if (!x) return error = "--start takes a decimal x from -1.4 to 1.4, not '" + text + "'", std::nullopt;
       options.start = *x;
+    } else if (flag == "--speed") {
+      const auto v = decimal(text, 5.0f, 60.0f);
+      if (!v) return error = "--speed takes units per second from 5 to 60, not '" + text + "'", std::nullopt;
+      options.speed = *v;
+    } else if (flag == "--angle") {
+      const auto a = decimal(text, 0.0f, 8.0f);
+      if (!a) return error = "--angle takes degrees from 0 to 8, not '" + text + "'", std::nullopt;
+      options.angle = *a;
     } else {
       const auto x = decimal(text, 0.0f, 1.0f);
       if (!x) return error = "--spread takes a decimal from 0 to 1, not '" + text + "'", std::nullopt;
       options.spread = *x;
     }
   }
+  if (options.angle > 0.0f && !options.start) {
+    error = "--angle goes with --start";
+    return std::nullopt;
+  }
   return options;
+}
+
+/// A route (release, bend, head pin's row) that crosses the row at `x` with an entry
+/// angle of `degrees`, coming in from the side `x` is on, as a hook does; it stays on
+/// the lane (within about 2 units of the centre) for angles up to 8 degrees.
+std::vector<Vector3> angledRoute(float x, float degrees, float y) {
+  constexpr float kBendZ = 70.0f;
+  const float side = x < 0.0f ? -1.0f : 1.0f;
+  const float reach = std::tan(degrees * std::numbers::pi_v<float> / 180.0f) * (LaneDimensions::HEAD_PIN_Z - kBendZ);
+  return {Vector3(x + side * reach * 0.45f, y, 0.0f), Vector3(x + side * reach, y, kBendZ),
+          Vector3(x, y, LaneDimensions::HEAD_PIN_Z)};
 }
 
 /// The match's name of a first ball at a full rack.
@@ -113,6 +144,7 @@ int runStats(const std::vector<std::string>& args) {
   Log::setLevel(Log::Level::ERROR);
 
   ThrowLab lab(options.ball, static_cast<std::uint64_t>(options.seed));
+  if (options.speed) lab.ball()._speed = *options.speed;
   int strikes = 0;
   int gutters = 0;
   int escaped = 0;
@@ -121,9 +153,15 @@ int runStats(const std::vector<std::string>& args) {
   std::vector<int> histogram(11, 0);
   std::map<std::string, int> leaves;
   ProgressLine progress("throws", options.throws);
+  // Leaves by their standing pins (bit n - 1 = pin n), so two leaves of one name, or the
+  // many without a name, can be told apart.
+  std::map<int, int> leaveMasks;
   for (long long i = 0; i < options.throws; ++i) {
     ThrowOutcome outcome;
-    if (options.start) {
+    if (options.start && options.angle > 0.0f) {
+      const float x = *options.start + lab.random().range(-options.spread, options.spread);
+      outcome = lab.throwRoute(angledRoute(x, options.angle, lab.ball().size() * 0.5f));
+    } else if (options.start) {
       ThrowGesture gesture;
       gesture.x = math::clamp(*options.start + lab.random().range(-options.spread, options.spread),
                               -MoveBall::AIM_X_LIMIT, MoveBall::AIM_X_LIMIT);
@@ -139,6 +177,7 @@ int runStats(const std::vector<std::string>& args) {
     histogram[static_cast<std::size_t>(outcome.pinCount)] += 1;
     leaves[firstBallName(outcome)] += 1;
     progress.advance();
+    leaveMasks[outcome.standing & 1023] += 1;
   }
   progress.finish();
   const double n = static_cast<double>(options.throws);
@@ -152,6 +191,9 @@ int runStats(const std::vector<std::string>& args) {
     nlohmann::ordered_json names = nlohmann::ordered_json::object();
     for (const auto& [name, count] : leaves) names[name] = count;
     out["leaves"] = names;
+    nlohmann::ordered_json masks = nlohmann::ordered_json::object();
+    for (const auto& [mask, count] : leaveMasks) masks[std::to_string(mask)] = count;
+    out["leaveMasks"] = masks;
     out["gutters"] = gutters;
     out["escapedPins"] = escaped;
     out["meanSettleSeconds"] = settleTotal / n;
@@ -164,6 +206,8 @@ int runStats(const std::vector<std::string>& args) {
   for (int count : histogram) std::printf(" %d", count);
   std::printf("\nleaves:");
   for (const auto& [name, count] : leaves) std::printf(" %s %d,", name.c_str(), count);
+  std::printf("\nleave masks:");
+  for (const auto& [mask, count] : leaveMasks) std::printf(" %d %d,", mask, count);
   std::printf("\ngutters %d, escaped pins %d, mean settle %.2f s\n", gutters, escaped, settleTotal / n);
   return 0;
 }

@@ -35,13 +35,15 @@ int modeOf(const std::string& text) {
 const char* const APP_USAGE =
     "usage: bowling [options]\n"
     "\n"
-    "Plays bowling in a window. Press on the ball, drag down and flick up to throw; hold the\n"
-    "left or right half of the window (or the arrow keys) to steer; a tap skips the camera's\n"
-    "fly-over; Escape pauses and resumes.\n"
+    "Plays bowling in a window. The game opens at its title and then the main menu. Press on\n"
+    "the ball, drag down and flick up to throw; hold the left or right half of the window (or\n"
+    "the arrow keys) to steer; a tap skips the camera's fly-over; Escape is the back key.\n"
     "\n"
-    "  --mode stage|offline|multi|pin100   the match to play (default: stage)\n"
+    "  --mode stage|offline|multi|pin100   go straight into that match\n"
     "  --stage N                           stage 1..1000 (default: your next stage)\n"
     "  --bonus                             the bonus stage N\n"
+    "  --script FILE                       play a UI script (tap NAME, press X Y, ...) and\n"
+    "                                      exit: 0 passed, 1 a step failed, 2 a bad script\n"
     "  --size WxH                          window size in pixels (default: 540x960)\n"
     "  --data-dir DIR                      where the profile and saved matches live\n"
     "  --screenshot FILE [--after-seconds T]\n"
@@ -72,12 +74,15 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       options.help = true;
     } else if (arg == "--bonus") {
       options.bonus = true;
+      options.matchChosen = true;
     } else if (arg == "--obstacles") {
       options.obstacles = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
     } else if (arg == "--preview") {
       options.preview = true;
+    } else if (arg == "--script") {
+      if (!value(options.script)) return std::nullopt;
     } else if (arg == "--sub-camera") {
       options.showSubCamera = true;
     } else if (arg == "--mode") {
@@ -87,6 +92,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         error = "--mode must be stage, offline, multi or pin100, not '" + v + "'";
         return std::nullopt;
       }
+      options.matchChosen = true;
     } else if (arg == "--stage" || arg == "--bg" || arg == "--lane" || arg == "--ball") {
       if (!value(v)) return std::nullopt;
       const long long high = arg == "--stage" ? 1000 : (arg == "--ball" ? 9 : 5);
@@ -95,6 +101,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 ", not '" + v + "'";
         return std::nullopt;
       }
+      if (arg == "--stage") options.matchChosen = true;
       int& target = arg == "--stage" ? options.stage : arg == "--bg" ? options.bgType : arg == "--lane" ? options.laneType : options.ballType;
       target = static_cast<int>(number);
     } else if (arg == "--frames") {

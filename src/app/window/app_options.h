@@ -29,6 +29,10 @@ struct AppOptions {
   /// The dressed lane without physics (looking at the art).
   bool preview = false;
   bool showSubCamera = false;
+  /// --mode, --stage or --bonus: start in that match rather than at the title.
+  bool matchChosen = false;
+  /// A UI script to play in the window.
+  std::string script;
   /// Draw this many frames in the window and exit (0: play until closed); the first
   /// one's arrival is printed on stdout, for the start-up benchmark.
   int frames = 0;

@@ -1,51 +1,21 @@
 // Pausing the window's match.
 #include "window/match_pause.h"
 
-#include "input/input_manager.h"
-#include "match/game.h"
-#include "match/match_ball.h"
-#include "platform/core/time.h"
 #include "platform/input/sdl/sdl_input_source.h"
+#include "ui/framework/ui_input_bridge.h"
+#include "ui/menus/match_pause_entry.h"
 
 MatchPause::MatchPause(SdlInputSource& input) : _input(input) {
-  InputManager& manager = InputManager::Instance();
-  manager.onBackKey = [this] { backKey(); };
-  // A paused match shows its notice over the whole screen: no touch reaches the lane.
-  manager.hasSelectedUi = [this] { return _paused; };
-  _focusListener = input.focusChanged.add([this](bool focused) {
-    if (!focused) pause();
+  MatchPauseEntry::install();
+  UiInputBridge::install();
+  _focusListener = input.focusChanged.add([](bool focused) {
+    if (!focused) MatchPauseEntry::focusLost();
   });
 }
 
 MatchPause::~MatchPause() {
   _input.focusChanged.remove(_focusListener);
-  InputManager& manager = InputManager::Instance();
-  manager.onBackKey = nullptr;
-  manager.hasSelectedUi = nullptr;
-  resume();
+  UiInputBridge::backKeyWithoutScreens = nullptr;
 }
 
-void MatchPause::backKey() {
-  if (_paused) {
-    resume();
-    return;
-  }
-  const Game* game = Game::Instance();
-  if (game == nullptr) return;
-  const MatchBall* ball = game->parts().ball;
-  if (ball != nullptr && ball->ballStatus() == BallStatus::MOVE) return;
-  pause();
-}
-
-void MatchPause::pause() {
-  if (_paused) return;
-  _savedScale = Time::timeScale();
-  Time::setTimeScale(0.0f);
-  _paused = true;
-}
-
-void MatchPause::resume() {
-  if (!_paused) return;
-  Time::setTimeScale(_savedScale);
-  _paused = false;
-}
+bool MatchPause::paused() const { return MatchPauseEntry::paused(); }

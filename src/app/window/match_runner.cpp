@@ -25,6 +25,10 @@
 #include "lane/move_ball.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/menus/game_scenes.h"
+#include "content/sound/game_sounds.h"
+#include "sound/sound_manager.h"
 
 namespace {
 /// The stage a player meets next: the one after the last cleared stage.
@@ -32,24 +36,37 @@ int nextStageOfProfile() { return std::clamp(PlayerInfo::Instance().clearLevel()
 }  // namespace
 
 MatchRunner::MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options)
-    : _engine(engine), _input(input), _options(options) {
-  _stage = options.stage > 0 ? options.stage : nextStageOfProfile();
-}
+    : _engine(engine), _input(input), _options(options) {}
 
 MatchRunner::~MatchRunner() { _match.reset(); }
 
+void MatchRunner::chooseMatchFromOptions() {
+  GameManager& manager = GameManager::Instance();
+  manager.gameMode = static_cast<GameManager::GameModeType>(_options.mode);
+  manager.isBonusStage = _options.bonus && _options.mode == 0;
+  if (manager.gameMode == GameManager::GameModeType::MULTI) manager.isComputer = true;
+  PlayerInfo::Instance().level = _options.stage > 0 ? _options.stage : nextStageOfProfile();
+  _chained = true;
+}
+
+const char* MatchRunner::matchScene() {
+  const GameManager& manager = GameManager::Instance();
+  const bool wide = manager.gameMode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;
+  return wide ? ConstantData::SCENE_BONUS : ConstantData::SCENE_GAME;
+}
+
 void MatchRunner::start() {
-  _engine.scenes().registerScene("GameScene", [this](Scene& scene) { build(scene); });
-  _engine.scenes().loadSceneNow("GameScene");
+  chooseMatchFromOptions();
+  GameScenes::registerAll(_engine.scenes(), [this](Scene& scene) { build(scene); });
+  _engine.scenes().loadSceneNow(matchScene());
 }
 
 void MatchRunner::build(Scene& scene) {
   _match.reset();  // the last match's world goes before the new one is made
   _endedAt = -1.0;
   GameManager& manager = GameManager::Instance();
-  manager.gameMode = static_cast<GameManager::GameModeType>(_options.mode);
-  manager.isBonusStage = _options.bonus && _options.mode == 0;
-  PlayerInfo::Instance().level = _stage;
+  _stage = PlayerInfo::Instance().level;
+  SoundManager::PlayBGM(AudioClips::get(SoundNames::BGM_MATCH));
 
   // The stage builder reads the stage's map and frame files: background, lane, frames,
   // targets and each frame's obstacles.
@@ -65,7 +82,7 @@ void MatchRunner::build(Scene& scene) {
     if (GameObject* bowler = scene.find("AutoBowler")) bowler->destroy();
   }
 
-  const bool wide = _options.mode == 3 || manager.isBonusStage;
+  const bool wide = manager.gameMode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;
   DressingOptions dressing;
   const int layout = (_stage - 1) % 5;
   dressing.bgType = wide ? 5 : (_options.bgType >= 0 ? _options.bgType : layout);
@@ -110,6 +127,12 @@ void MatchRunner::build(Scene& scene) {
 void MatchRunner::update() {
   if (_endedAt < 0.0 || Time::realtimeSinceStartup() - _endedAt < NEXT_MATCH_DELAY) return;
   _endedAt = -1.0;
-  if (_options.mode == 0) _stage = std::min(_stage + 1, ConstantData::MAX_STAGE);
-  _engine.scenes().loadScene("GameScene");
+  if (!_chained) {
+    UIManager::Instance().changeScene(ConstantData::SCENE_MAIN);
+    return;
+  }
+  if (GameManager::Instance().gameMode == GameManager::GameModeType::STAGE) {
+    PlayerInfo::Instance().level = std::min(_stage + 1, ConstantData::MAX_STAGE);
+  }
+  _engine.scenes().loadScene(matchScene());
 }

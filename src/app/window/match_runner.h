@@ -1,5 +1,6 @@
-// The match the window plays: builds the physics match scene for the chosen mode and
-// stage, dresses it, sets up its cameras, and when a match has ended starts the next one.
+// The match the window plays: builds the physics match scene for the game-wide mode and
+// stage, dresses it and sets up its cameras. A match the command line chose is followed by
+// the next one; a match entered from the menus returns to the main menu when it ends.
 #pragma once
 
 #include <memory>
@@ -16,9 +17,17 @@ class MatchRunner {
   MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options);
   ~MatchRunner();
 
-  /// Loads the first match.
+  /// Takes the command line's match as the game-wide mode and stage, registers the match
+  /// scenes and loads the first match (tests and the development flags).
   void start();
-  /// Call once a frame: starts the next match a little after one has ended.
+  /// Makes the command line's match the game-wide mode and stage; later matches follow
+  /// one another instead of returning to the menu.
+  void chooseMatchFromOptions();
+  /// The scene of the game-wide mode, "GameScene" or "BonusScene".
+  static const char* matchScene();
+  /// Fills a match scene for the game-wide mode, stage and bonus flag.
+  void build(Scene& scene);
+  /// Call once a frame: a little after a match has ended, the next match or the menu.
   void update();
 
   int stage() const { return _stage; }
@@ -28,7 +37,6 @@ class MatchRunner {
   static constexpr double NEXT_MATCH_DELAY = 4.0;
 
  private:
-  void build(Scene& scene);
 
   Engine& _engine;
   SdlInputSource* _input;
@@ -36,4 +44,5 @@ class MatchRunner {
   int _stage = 1;
   std::unique_ptr<PhysicsMatch> _match;
   double _endedAt = -1.0;
+  bool _chained = false;
 };

@@ -61,24 +61,6 @@ float ScoreOverlay::textScale() const {
   return std::max(std::min(width / 540.0f, height / 960.0f), 0.25f);
 }
 
-void ScoreOverlay::drawPaused() {
-  if (!_text.ready()) return;
-  const float width = static_cast<float>(_renderer.width()), height = static_cast<float>(_renderer.height());
-  const float scale = textScale();
-  _renderer.drawOverlayRect(0, 0, width, height, glm::vec4(0.0f, 0.0f, 0.0f, 0.55f));
-  const std::string language = XmlLocalization::languageName(XmlLocalization::ensureLoaded().m_GameLanguage);
-  std::string title = XmlLocalization::GetValue(PAUSED_TEXT_ID);
-  if (title.empty()) title = "Paused";
-  auto centred = [&](const std::string& text, float y, int size, const glm::vec4& color) {
-    auto picture = _text.render(text, language, size, color);
-    if (!picture) return;
-    const auto w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-    _renderer.drawOverlay(OverlayImage{picture, (width - w) * 0.5f, y - h * 0.5f, w, h});
-  };
-  centred(title, height * 0.45f, static_cast<int>(40 * scale), glm::vec4(1.0f, 0.85f, 0.35f, 1.0f));
-  centred("Esc", height * 0.45f + 48 * scale, static_cast<int>(22 * scale), glm::vec4(0.85f, 0.85f, 0.85f, 1.0f));
-}
-
 void ScoreOverlay::draw() {
   Game* game = Game::Instance();
   if (game == nullptr || !_text.ready()) return;

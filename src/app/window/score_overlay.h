@@ -18,7 +18,6 @@ class ScoreOverlay {
   void draw();
   /// Queues the notice of a paused match: dimmed lane, "Paused" in the game's language
   /// and the key that resumes.
-  void drawPaused();
 
   /// The marks of each frame ("X", "7/", "9-", "X X 8" in the last frame).
   static std::vector<std::string> frameMarks(const ScoreList& scores);

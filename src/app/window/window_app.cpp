@@ -4,11 +4,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "content/art/preview_scene.h"
+#include "content/ui/ui_art.h"
 #include "content/sound/game_sounds.h"
 #include "platform/audio/sdl_audio_device.h"
+#include "platform/core/application.h"
 #include "platform/core/clock.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/core/log.h"
@@ -19,14 +23,18 @@
 #include "platform/resources/content_cache.h"
 #include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/png_writer.h"
 #include "platform/window/sdl_frame_pacing.h"
 #include "platform/window/sdl_window.h"
 #include "profile/player_info.h"
 #include "sound/sound_manager.h"
+#include "ui/framework/ui_script_runner.h"
+#include "ui/menus/game_scenes.h"
 #include "window/match_pause.h"
 #include "window/match_runner.h"
 #include "window/score_overlay.h"
+#include "window/window_script_device.h"
 
 namespace {
 
@@ -39,6 +47,29 @@ PreviewOptions previewFor(const AppOptions& options) {
   preview.hundredPins = options.mode == 3 || options.bonus;
   preview.obstacles = options.obstacles || (options.mode == 0 && stage > 1);
   return preview;
+}
+
+/// Reads and checks a UI script; on failure prints one line and gives nothing.
+std::optional<UiScript> readScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "bowling: cannot read the script '%s'\n", path.c_str());
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  auto script = UiScript::parse(text.str(), error);
+  if (!script) std::fprintf(stderr, "bowling: %s: %s\n", path.c_str(), error.c_str());
+  return script;
+}
+
+void printScriptResult(const UiScriptRunner& runner) {
+  for (const UiScriptStepResult& result : runner.results()) {
+    std::printf("line %d: %s: %s%s\n", result.line, result.command.c_str(), result.ok ? "ok" : "FAILED: ",
+                result.error.c_str());
+  }
+  std::fflush(stdout);
 }
 
 // --frames: the first frame is reported once it is really on screen; returns whether to
@@ -56,6 +87,11 @@ bool countTimedFrame(GlRenderer& renderer, int drawn, int wanted) {
 
 int WindowApp::run() {
   const bool screenshot = !_options.screenshot.empty();
+  std::optional<UiScript> script;
+  if (!_options.script.empty()) {
+    script = readScript(_options.script);
+    if (!script) return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "bowling: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -84,6 +120,8 @@ int WindowApp::run() {
     SDL_Quit();
     return 1;
   }
+  // The screen never dims while the game runs.
+  SDL_DisableScreenSaver();
   int status = 0;
   {
     GlRenderer renderer;
@@ -101,6 +139,7 @@ int WindowApp::run() {
     } else if (!screenshot) {
       Log::warning("bowling: " + audio.error() + "; playing without sound");
     }
+    UiArt::registerAll();
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();
@@ -111,21 +150,25 @@ int WindowApp::run() {
     input.setScreenSize(static_cast<float>(_options.width), static_cast<float>(_options.height));
     engine.addSystem(input);
 
-    std::unique_ptr<MatchRunner> runner;
+    MatchRunner runner(engine, &input, _options);
+    GameScenes::registerAll(engine.scenes(), [&runner](Scene& scene) { runner.build(scene); });
     if (_options.preview) {
       const PreviewOptions preview = previewFor(_options);
       engine.scenes().registerScene("GameScene", [preview](Scene& scene) { PreviewScene::build(scene, preview); });
       engine.scenes().loadSceneNow("GameScene");
+    } else if (_options.matchChosen) {
+      runner.chooseMatchFromOptions();
+      engine.scenes().loadSceneNow(MatchRunner::matchScene());
     } else {
-      runner = std::make_unique<MatchRunner>(engine, &input, _options);
-      runner->start();
+      engine.scenes().loadSceneNow(GameScenes::SCENE_LOGO);
     }
-    SoundManager::PlayBGM(AudioClips::get(SoundNames::BGM_MATCH));
     ScoreOverlay overlay(renderer);
     MatchPause pause(input);
+    UiSystem ui(renderer);
 
     if (screenshot) {
       engine.runFor(_options.afterSeconds);
+      engine.addSystem(ui);
       engine.addSystem(renderer);
       renderer.setViewport(window.drawableWidth(), window.drawableHeight());
       overlay.draw();
@@ -137,11 +180,17 @@ int WindowApp::run() {
         status = 1;
       }
       engine.removeSystem(renderer);
+      engine.removeSystem(ui);
     } else {
+      engine.addSystem(ui);
       engine.addSystem(renderer);
+      WindowScriptDevice device(input, renderer);
+      std::unique_ptr<UiScriptRunner> player;
+      if (script) player = std::make_unique<UiScriptRunner>(std::move(*script), device);
       // Frames at the display's rate while anything changes, a few a second when not.
       FramePacer& pacer = FramePacer::global();
-      renderer.setSkipUnchangedFrames(true);
+      // A script takes pictures of what it sees: every frame is drawn while it plays.
+      renderer.setSkipUnchangedFrames(!player);
       pacer.setActiveRate(window.refreshRate());
       bool running = true;
       int drawnFrames = 0;
@@ -156,17 +205,34 @@ int WindowApp::run() {
         int w = 0, h = 0;
         SDL_GetWindowSize(window.handle(), &w, &h);
         input.setScreenSize(static_cast<float>(w), static_cast<float>(h));
+        device.setScreenSize(static_cast<float>(w), static_cast<float>(h));
         renderer.setViewport(window.drawableWidth(), window.drawableHeight());
+        if (player) player->beforeFrame();
         overlay.draw();
-        if (pause.paused()) overlay.drawPaused();
         engine.runFrame();
+        device.frameDrawn();
         if (renderer.drewLastFrame()) window.present();
         if (_options.frames > 0 && renderer.drewLastFrame()) running = countTimedFrame(renderer, ++drawnFrames, _options.frames);
-        if (runner) runner->update();
+        if (player) {
+          player->afterFrame();
+          pacer.markAnimating();
+        }
+        runner.update();
+        if (Application::quitRequested()) {
+          if (player) player->stop("the game was closed");
+          running = false;
+        }
+        if (player && player->finished()) running = false;
+      }
+      if (player) {
+        printScriptResult(*player);
+        status = player->ok() ? 0 : 1;
       }
       engine.removeSystem(renderer);
+      engine.removeSystem(ui);
     }
-    runner.reset();
+    // Whatever the way out, the profile is on the disk before the window closes.
+    profile.save();
     GameSounds::finishMaking();
     AudioDevice::install(nullptr);
   }

@@ -44,7 +44,7 @@ namespace LaneBuilder {
 
 void setGroundWidth(GameObject& ground, float width) {
   if (auto* collider = ground.getComponent<BoxCollider>()) {
-    collider->setSize(Vector3(width, GROUND_HEIGHT, LANE_LENGTH));
+    collider->setSize(Vector3(width, GROUND_HEIGHT, collider->size().z));
   }
 }
 
@@ -63,11 +63,13 @@ LaneObjects build(Scene& scene, const LaneBuildDef& def) {
   Transform& root = lane.transform();
   out.lane = &lane;
 
+  // One collider from the approach to the end of the deck: a seam where the lane meets
+  // the deck would catch the rolling ball on the deck's front face and make it hop.
+  const float groundLength = deckEnd - groundStart;
   GameObject& ground = scene.createObject("Ground", &root);
   ground.setLayer(Layers::GROUND);
-  ground.transform().setLocalPosition(Vector3(0.0f, -GROUND_HEIGHT * 0.5f, groundStart + LANE_LENGTH * 0.5f));
-  ground.addComponent<BoxCollider>().setMaterial(LanePhysics::LANE_MATERIAL);
-  setGroundWidth(ground, width);
+  ground.transform().setLocalPosition(Vector3(0.0f, -GROUND_HEIGHT * 0.5f, groundStart + groundLength * 0.5f));
+  ground.addComponent<BoxCollider>(Vector3(width, GROUND_HEIGHT, groundLength)).setMaterial(LanePhysics::LANE_MATERIAL);
   out.ground = &ground;
 
   // The gutters run from the approach to the pit; a ball (or pin) in one is caught.
@@ -90,10 +92,12 @@ LaneObjects build(Scene& scene, const LaneBuildDef& def) {
         LanePhysics::KICKBACK_MATERIAL);
   }
 
-  out.pinDeck = &box(scene, root, "PinDeck", Layers::GROUND, -half, half, floorBottom, 0.0f, deckStart, deckEnd,
-                     LanePhysics::DECK_MATERIAL);
+  // The deck's body under the ground's top layer (the ground is its surface).
+  out.pinDeck = &box(scene, root, "PinDeck", Layers::GROUND, -half, half, floorBottom, -GROUND_HEIGHT, deckStart,
+                     deckEnd, LanePhysics::DECK_MATERIAL);
   out.pit = &box(scene, root, "Pit", Layers::GROUND, -outer, outer, floorBottom, -PIT_DEPTH, deckEnd, backWall,
                  LanePhysics::PIT_MATERIAL);
+  out.pit->setTag(LanePhysics::PIT_TAG);
   out.backWall = &box(scene, root, "BackWall", Layers::GROUND, -outer - kKickbackThickness,
                       outer + kKickbackThickness, floorBottom, kBackWallHeight, backWall,
                       backWall + kBackWallThickness, LanePhysics::GUTTER_MATERIAL);
@@ -110,15 +114,6 @@ LaneObjects build(Scene& scene, const LaneBuildDef& def) {
     auto& rail = blocker.addComponent<BoxCollider>(Vector3(kRailWidth, kRailHeight, deckEnd - groundStart),
                                                    Vector3(x, kRailHeight * 0.5f, (groundStart + deckEnd) * 0.5f));
     rail.setMaterial(LanePhysics::GUTTER_MATERIAL);
-  }
-  // Beside the pin deck the ground ends: the blocker covers the gutters there too.
-  if (!def.bonus) {
-    for (int side = -1; side <= 1; side += 2) {
-      const float x = (half + GUTTER_WIDTH * 0.5f) * static_cast<float>(side);
-      auto& cover = blocker.addComponent<BoxCollider>(Vector3(GUTTER_WIDTH, GROUND_HEIGHT, deckEnd - deckStart),
-                                                      Vector3(x, -GROUND_HEIGHT * 0.5f, (deckStart + deckEnd) * 0.5f));
-      cover.setMaterial(LanePhysics::DECK_MATERIAL);
-    }
   }
   blocker.setActive(false);
   out.gutterBlocker = &blocker;

@@ -11,7 +11,7 @@ constexpr float BALL_REST_Y = 0.5f;  ///< resting centre height at scale 1
 
 // The lane bed: top at y 0, from the foul line (z 0) toward the pins (+z).
 constexpr float LANE_WIDTH = 5.4f;       ///< the ground collider's width without items
-constexpr float LANE_LENGTH = 117.0f;    ///< the ground collider's length
+constexpr float LANE_LENGTH = 117.0f;    ///< from the approach's start to the pin deck
 constexpr float LANE_START_Z = -8.0f;    ///< approach in front of the foul line
 constexpr float FOUL_LINE_Z = 0.0f;
 constexpr float GUTTER_WIDTH = 1.3f;     ///< each gutter, outside the lane bed

@@ -21,6 +21,7 @@ RigidBodyDef pinBody(float height) {
 
 void configureWorld(PhysicsWorld& world) {
   world.setGravity(Vector3(0.0f, -GRAVITY, 0.0f));
+  world.setSleepDelay(SLEEP_DELAY);
   world.resetLayerCollisions();
   world.ignoreLayerCollision("GhostBall", "Obstacle");
   world.ignoreLayerCollision("Ball", "TwinBall");

@@ -9,21 +9,35 @@ class PhysicsWorld;
 
 namespace LanePhysics {
 
-/// units/s². Stronger than 9.81: a pin 1.75 units tall falls as fast as a real one.
-constexpr float GRAVITY = 20.0f;
+/// units/s². One unit is a ball's 21.8 cm, so 9.81 m/s² is 45 units/s²: pins fall and
+/// a free ball drops as fast as real ones.
+constexpr float GRAVITY = 45.0f;
 
-/// Lane bed and approach: oiled maple, the pins slide on it.
-constexpr PhysicsMaterial LANE_MATERIAL{0.25f, 0.0f, 0.0f, 0.0f};
-/// Pin deck: dry, the pins grip and tumble (0.175 against a pin).
+/// Lane bed, approach and deck top, one surface: dry where the pins stand, so they grip
+/// and tumble (0.175 against a pin). The ball rolls on it without sliding. Bullet takes
+/// a contact's rolling resistance as each side's rolling value times the other's
+/// friction, so the surface has none of its own: the ball, with none either, rolls on
+/// freely while a pin on its side is slowed by its own.
+constexpr PhysicsMaterial LANE_MATERIAL{0.35f, 0.0f, 0.0f, 0.0f};
+/// The deck's body under that surface.
 constexpr PhysicsMaterial DECK_MATERIAL{0.35f, 0.0f, 0.0f, 0.0f};
 /// Gutters, pit and walls. The pit is a cushion: a pin that drops in stops rolling.
-constexpr PhysicsMaterial GUTTER_MATERIAL{0.3f, 0.0f, 0.0f, 0.0f};
+constexpr PhysicsMaterial GUTTER_MATERIAL{0.3f, 0.0f, 0.1f, 0.05f};
 constexpr PhysicsMaterial PIT_MATERIAL{0.8f, 0.0f, 0.1f, 0.05f};
 /// Side kickbacks send pins back across the deck (0.8 against a pin): the messengers.
 constexpr PhysicsMaterial KICKBACK_MATERIAL{0.15f, 1.0f, 0.0f, 0.0f};
 /// A pin's surface: lacquered maple. Pins ring off each other (0.64) and off the ball
-/// (0.4 with its shell); little rolling resistance, so a pin on its side rolls on.
-constexpr PhysicsMaterial PIN_MATERIAL{0.5f, 0.8f, 0.01f, 0.01f};
+/// (0.7 with its shell); its rolling resistance (0.035 on the deck, against the deck's
+/// grip) brings a pin on its side to a stop, and then it sleeps.
+constexpr PhysicsMaterial PIN_MATERIAL{0.5f, 0.8f, 0.1f, 0.05f};
+
+/// Seconds a knocked pin (or the ball after its throw) lies still before it sleeps: the
+/// match's settling wait then costs next to nothing.
+constexpr float SLEEP_DELAY = 0.5f;
+
+/// The tag of the pit's floor: a pin that drops onto it is down for good and is frozen
+/// where it lies, so the pile in the pit costs nothing while the deck settles.
+constexpr const char* PIT_TAG = "Pit";
 
 /// The layer of the lane's trigger volumes (rack areas, finish line): they only watch
 /// the balls, so the pins standing inside them cost nothing.

@@ -20,10 +20,6 @@ constexpr Ring kInches[] = {
     {11.75f, 2.480f}, {12.5f, 2.547f}, {13.5f, 2.3f},    {14.5f, 1.5f},    {15.0f, 0.4f},
 };
 
-// The stations each convex section spans: the neck is bridged by one section so every
-// piece stays convex; it fills the waist by less than a tenth of the pin's width.
-constexpr int kSections[][2] = {{0, 2}, {2, 5}, {5, 9}, {9, 14}};
-
 }  // namespace
 
 const std::vector<Ring>& profile() {
@@ -38,19 +34,23 @@ const std::vector<Ring>& profile() {
 }
 
 void addColliders(GameObject& pin) {
-  const auto& rings = profile();
-  for (const auto& section : kSections) {
-    std::vector<Vector3> points;
-    for (int station = section[0]; station <= section[1]; ++station) {
-      const Ring& ring = rings[static_cast<std::size_t>(station)];
-      for (int k = 0; k < RING_POINTS; ++k) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / RING_POINTS;
-        points.emplace_back(ring.radius * std::cos(angle), ring.height, ring.radius * std::sin(angle));
-      }
-    }
-    auto& collider = pin.addComponent<ConvexCollider>(std::move(points));
-    collider.setMaterial(LanePhysics::PIN_MATERIAL);
-  }
+  // Heights and radii in scene units, read off the profile above (1.75 tall, 0.2775 at
+  // the belly). The foot stands flat on the deck as wide as the pin is at 0.1 up.
+  const float footRadius = 0.15f;
+  const float footHeight = 0.12f;
+  pin.addComponent<CylinderCollider>(footRadius, footHeight, Vector3(0.0f, footHeight * 0.5f, 0.0f))
+      .setMaterial(LanePhysics::PIN_MATERIAL);
+  // The belly: from the widening above the foot through the widest ring to the shoulder.
+  pin.addComponent<SphereHullCollider>(std::vector<HullSphere>{{Vector3(0.0f, 0.30f, 0.0f), 0.230f},
+                                                               {Vector3(0.0f, 0.525f, 0.0f), 0.2775f},
+                                                               {Vector3(0.0f, 0.80f, 0.0f), 0.215f},
+                                                               {Vector3(0.0f, 0.96f, 0.0f), 0.150f}})
+      .setMaterial(LanePhysics::PIN_MATERIAL);
+  // The neck and the head up to the crown.
+  pin.addComponent<SphereHullCollider>(std::vector<HullSphere>{{Vector3(0.0f, 1.10f, 0.0f), 0.105f},
+                                                               {Vector3(0.0f, 1.46f, 0.0f), 0.148f},
+                                                               {Vector3(0.0f, 1.63f, 0.0f), 0.120f}})
+      .setMaterial(LanePhysics::PIN_MATERIAL);
 }
 
 }  // namespace PinShape

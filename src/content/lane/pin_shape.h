@@ -1,5 +1,5 @@
 // The turned shape of a pin: its profile (radius by height, from the regulation pin's
-// measures scaled to the lane) and the convex sections its collider is made of. The
+// measures scaled to the lane) and the round parts its collider is made of. The
 // pin's mesh is turned from the same profile, so what is drawn is what collides.
 #pragma once
 
@@ -18,10 +18,10 @@ struct Ring {
 /// Base to crown, the widest ring at the belly (radius = half of PIN_MAX_DIAMETER).
 const std::vector<Ring>& profile();
 
-/// Points around a ring in a section's hull.
-constexpr int RING_POINTS = 8;
-
-/// Adds the pin's collider (convex sections, base at the object's origin) to `pin`.
+/// Adds the pin's collider (base at the object's origin) to `pin`: a flat round foot,
+/// and the belly and the neck with the head, each the smooth hull of a few spheres that
+/// follow the profile. Round in every cross-section, so a pin is launched along the line
+/// of centres whichever way round it stands.
 void addColliders(GameObject& pin);
 
 }  // namespace PinShape

@@ -50,6 +50,11 @@ void HeadlessScreen::setTurnNotice(int player) {
     _uiState = INGAME_UI_STAGE::TURN_NOTICE;
     _turnNoticeWaiting = true;  // stays up until tapped
     if (_autoTap) startRoutine(closeTurnNoticeAfter(OFFLINE_TAP_SECONDS));
+  } else {
+    // A one-player match of more than one frame off the stage map (a hundred-pin match
+    // given extra frames) turns over to the same player: the next frame starts at once,
+    // as a stage frame does after its camera flight.
+    closeTurnNotice();
   }
 }
 

@@ -24,6 +24,10 @@ void DesktopHost::send(int type) {
     });
     return;
   }
+  if (type == LEFT_ROOM) {
+    _versus.leaveRoom();
+    return;
+  }
   unserved(type, "type");
 }
 
@@ -47,9 +51,22 @@ void DesktopHost::send(int type, const std::string& data) {
 }
 
 void DesktopHost::send(int type, const std::string&, int) { unserved(type, "type, text, int"); }
-void DesktopHost::send(int type, const Bytes&) { unserved(type, "type, bytes"); }
+void DesktopHost::send(int type, const Bytes& data) {
+  switch (type) {
+    case SHOW_INVITE: _versus.hostMatch(data); return;
+    case SHOW_INVITATION: _versus.joinMatch(data); return;
+    case DATA: _versus.sendData(data); return;
+    case SEND_MYINFO: return;  // the relay already has the record from the hello
+    default: unserved(type, "type, bytes"); return;
+  }
+}
 void DesktopHost::send(int type, int, const Bytes&) { unserved(type, "type, int, bytes"); }
-void DesktopHost::send(int type, const std::string&, const std::string&, const std::string&) {
+void DesktopHost::send(int type, const std::string& strData0, const std::string& strData1,
+                       const std::string& strData2) {
+  if (type == ANALYTICS_BTN_EVENT) {
+    Log::info("analytics: category '" + strData0 + "', action '" + strData1 + "', label '" + strData2 + "'");
+    return;
+  }
   unserved(type, "type, text, text, text");
 }
 
@@ -76,4 +93,5 @@ void DesktopHost::deliverPending() {
   for (auto& call : calls) {
     if (HostReceiver* target = receiver()) call(*target);
   }
+  if (HostReceiver* target = receiver()) _versus.pump(*target, 0);
 }

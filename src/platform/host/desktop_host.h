@@ -3,14 +3,17 @@
 //   written atomically; asking for it answers on the next `deliverPending()`;
 // - the nation and language come from the locale; there is no host device id and no
 //   version text (the caller's fallbacks apply);
-// - store pages, sharing, web pages, invitations and the remote versus link have no
-//   desktop service: such requests are logged and dropped.
+// - invitations and the remote versus link go through the versus relay (DesktopVersus);
+// - analytics button events are written to the log;
+// - store pages, sharing and web pages have no desktop service: such requests are
+//   logged and dropped.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <string>
 
+#include "platform/host/desktop_versus.h"
 #include "platform/host/host_bridge.h"
 
 class DesktopHost : public HostBridge {
@@ -38,6 +41,8 @@ class DesktopHost : public HostBridge {
   std::string cloudFile() const { return _cloudFolder + "/savedgame.json"; }
   /// The last text the game asked the host to show as a toast ("" before any).
   const std::string& lastToast() const { return _lastToast; }
+  /// The versus side (relay, invitation codes).
+  DesktopVersus& versus() { return _versus; }
   /// Calls waiting for `deliverPending()`.
   std::size_t pendingCount() const { return _pending.size(); }
 
@@ -45,6 +50,12 @@ class DesktopHost : public HostBridge {
   static constexpr int SAVE_SAVEDGAME = 26;
   static constexpr int LOAD_SAVEDGAME = 27;
   static constexpr int TOAST = 61;
+  static constexpr int DATA = 3;
+  static constexpr int SHOW_INVITE = 31;
+  static constexpr int SHOW_INVITATION = 32;
+  static constexpr int SEND_MYINFO = 41;
+  static constexpr int LEFT_ROOM = 48;
+  static constexpr int ANALYTICS_BTN_EVENT = 50;
 
  private:
   void unserved(int type, const char* shape);
@@ -52,4 +63,5 @@ class DesktopHost : public HostBridge {
   std::string _cloudFolder;
   std::string _lastToast;
   std::deque<std::function<void(HostReceiver&)>> _pending;
+  DesktopVersus _versus;
 };

@@ -23,14 +23,15 @@ struct PhysicsMaterial {
 
 /// The shape a collider stands for, in its object's local frame before scaling.
 struct ColliderGeometry {
-  enum class Kind { BOX, SPHERE, CAPSULE, CONVEX };
+  enum class Kind { BOX, SPHERE, CAPSULE, CONVEX, CYLINDER, SPHERE_HULL };
   Kind kind = Kind::BOX;
   Vector3 center{0, 0, 0};     ///< offset from the object's origin (units)
   Vector3 size{1, 1, 1};       ///< box: full extents (units)
-  float radius = 0.5f;         ///< sphere and capsule (units)
-  float height = 2.0f;         ///< capsule: full height including both caps (units)
-  int axis = 1;                ///< capsule: 0 x, 1 y, 2 z
-  std::vector<Vector3> points; ///< convex: hull points, relative to `center` (units)
+  float radius = 0.5f;         ///< sphere, capsule and cylinder (units)
+  float height = 2.0f;         ///< capsule: full height including both caps; cylinder: full height (units)
+  int axis = 1;                ///< capsule and cylinder: 0 x, 1 y, 2 z
+  std::vector<Vector3> points; ///< convex: hull points; sphere hull: sphere centres; relative to `center` (units)
+  std::vector<float> radii;    ///< sphere hull: one radius per centre in `points` (units)
 };
 
 class Collider : public Component {
@@ -73,4 +74,6 @@ class Collider : public Component {
 #include "platform/physics/box_collider.h"      // IWYU pragma: export
 #include "platform/physics/capsule_collider.h"  // IWYU pragma: export
 #include "platform/physics/convex_collider.h"   // IWYU pragma: export
+#include "platform/physics/cylinder_collider.h" // IWYU pragma: export
+#include "platform/physics/sphere_hull_collider.h"  // IWYU pragma: export
 #include "platform/physics/sphere_collider.h"   // IWYU pragma: export

@@ -114,6 +114,10 @@ struct PhysicsWorld::Impl {
   std::vector<PhysicsEvent> events;         ///< gathered during a step, sent after it
   float subStepSeconds = 0.005f;
   float stepSeconds = 0.02f;
+  /// Set by anything that changes what Bullet holds or where (a body added, removed,
+  /// rebuilt or placed by the game, scenery moved): such a step is always simulated.
+  bool changedThisStep = true;
+  long long skippedSteps = 0;
 
   // Scene -> Bullet.
   void sync();
@@ -134,6 +138,8 @@ struct PhysicsWorld::Impl {
   void writeBack();
   void diffContacts();
   void dispatchEvents();
+  /// Whether a step now would leave every pose, velocity and contact as it is.
+  bool nothingCanMove() const;
 
   void forgetPairs(int id);
   void forgetCollider(const Collider* collider);

@@ -58,6 +58,44 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& collider, const Game
       if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
       return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
+    case ColliderGeometry::Kind::CYLINDER: {
+      const int axis = std::clamp(g.axis, 0, 2);
+      const Vector3 s = glm::abs(scale);
+      const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+      const float radius = std::max(g.radius * across, kMinimumExtent);
+      const float half = std::max(g.height * s[axis] * 0.5f, kMinimumExtent);
+      volume = pi * radius * radius * 2.0f * half;
+      if (axis == 0) return std::make_unique<btCylinderShapeX>(btVector3(half, radius, radius));
+      if (axis == 2) return std::make_unique<btCylinderShapeZ>(btVector3(radius, radius, half));
+      return std::make_unique<btCylinderShape>(btVector3(radius, half, radius));
+    }
+    case ColliderGeometry::Kind::SPHERE_HULL: {
+      // Centres baked into the frame; the radii scale with the largest scale axis.
+      std::vector<btVector3> centers;
+      std::vector<btScalar> radii;
+      const float grow = largest(scale);
+      for (std::size_t i = 0; i < g.points.size() && i < g.radii.size(); ++i) {
+        centers.push_back(toBt(toFrame(g.center + g.points[i]) - toFrame(g.center)));
+        radii.push_back(std::max(g.radii[i] * grow, kMinimumExtent));
+      }
+      if (centers.empty()) {
+        centers.emplace_back(0, 0, 0);
+        radii.push_back(kMinimumExtent);
+      }
+      float low = 0.0f;
+      float high = 0.0f;
+      float widest = 0.0f;
+      for (std::size_t i = 0; i < centers.size(); ++i) {
+        const float along = centers[i].length();
+        low = std::min(low, -along - radii[i]);
+        high = std::max(high, along + radii[i]);
+        widest = std::max(widest, radii[i]);
+      }
+      volume = pi * widest * widest * (high - low) * 0.6f;  // a turned outline fills about this much of its drum
+      childPose.setIdentity();
+      childPose.setOrigin(toBt(toFrame(g.center)));
+      return std::make_unique<btMultiSphereShape>(centers.data(), radii.data(), static_cast<int>(centers.size()));
+    }
     case ColliderGeometry::Kind::CONVEX: {
       // Points are baked into the frame and centred on their bounds, so the child's
       // origin sits in the middle of the hull (its inertia is taken about that point).

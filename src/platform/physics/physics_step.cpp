@@ -104,6 +104,7 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
       entry.moving = commanded || moved;
     } else if (commanded || moved) {
       // The game placed a dynamic body: it jumps there and keeps its velocity.
+      changedThisStep = true;
       entry.rigid->setWorldTransform(pose);
       entry.rigid->setInterpolationWorldTransform(pose);
       entry.rigid->activate(true);
@@ -127,6 +128,9 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
     }
   }
   if (moved && entry.collisionObject) {
+    // A trigger riding a body already follows it substep by substep: only what the game
+    // itself moves is a change that a skipped step would miss.
+    if (entry.rider == nullptr) changedThisStep = true;
     entry.collisionObject->setWorldTransform(btTransform(toBt(rotation), toBt(position)));
     world->updateSingleAabb(entry.collisionObject.get());
     entry.syncedPosition = position;
@@ -196,4 +200,35 @@ void PhysicsWorld::Impl::writeBack() {
     entry.syncedRotation = transform.rotation();
     entry.moving = false;
   }
+}
+
+bool PhysicsWorld::Impl::nothingCanMove() const {
+  if (changedThisStep) return false;
+  for (const auto& [id, entryPtr] : entries) {
+    const PhysicsEntry& entry = *entryPtr;
+    if (!entry.inWorld || entry.rigid == nullptr) continue;
+    if (entry.body->_def.isKinematic) {
+      if (entry.moving) return false;
+      continue;
+    }
+    const btRigidBody& rigid = *entry.rigid;
+    if (!rigid.isActive()) continue;  // asleep until something touches it
+    // An awake body is still only when nothing acts on it at all: no speed, no gravity,
+    // no force of this step.
+    if (!rigid.getLinearVelocity().isZero() || !rigid.getAngularVelocity().isZero()) return false;
+    if (!rigid.getGravity().isZero() || !entry.stepForce.isZero() || !entry.stepTorque.isZero()) return false;
+  }
+  // A contact that has lost its point is still counting down to its exit.
+  for (const auto& [key, contact] : touching) {
+    if (contact.missing > 0) return false;
+  }
+  // Bullet wakes a sleeping body whose box overlaps an awake one's: that step must run.
+  const btBroadphasePairArray& pairs = world->getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const auto* a = btRigidBody::upcast(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    const auto* b = btRigidBody::upcast(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    if (a == nullptr || b == nullptr || a->isStaticOrKinematicObject() || b->isStaticOrKinematicObject()) continue;
+    if (a->isActive() || b->isActive()) return false;
+  }
+  return true;
 }

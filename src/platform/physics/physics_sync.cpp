@@ -80,6 +80,7 @@ void PhysicsWorld::Impl::insert(PhysicsEntry& entry) {
     world->addCollisionObject(entry.collisionObject.get());
   }
   entry.inWorld = true;
+  changedThisStep = true;
 }
 
 void PhysicsWorld::Impl::remove(PhysicsEntry& entry) {
@@ -90,6 +91,7 @@ void PhysicsWorld::Impl::remove(PhysicsEntry& entry) {
     world->removeCollisionObject(entry.collisionObject.get());
   }
   entry.inWorld = false;
+  changedThisStep = true;
 }
 
 void PhysicsWorld::Impl::processDirtyColliders() {

@@ -56,6 +56,9 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldDef& worldDef) : def(worldDef) {
   // dropped ball or a landing pin hop back up.
   solverInfo.m_splitImpulse = 1;
   solverInfo.m_splitImpulsePenetrationThreshold = 0.0f;
+  // Bodies that are asleep and scenery that stands still keep their boxes: the game's
+  // own moves of scenery update theirs (syncEntryPose).
+  world->setForceUpdateAllAabbs(false);
   world->setInternalTickCallback(tickCallback, this);
   for (auto& row : collide) std::fill(std::begin(row), std::end(row), true);
 }
@@ -156,6 +159,12 @@ int PhysicsWorld::objectCount() const {
 
 void PhysicsWorld::syncScene() { _impl->sync(); }
 
+void PhysicsWorld::setSleepDelay(float seconds) { _impl->def.sleepDelay = std::max(0.0f, seconds); }
+
+void PhysicsWorld::setSkipIdleSteps(bool skip) { _impl->def.skipIdleSteps = skip; }
+
+long long PhysicsWorld::skippedSteps() const { return _impl->skippedSteps; }
+
 void PhysicsWorld::fixedStep(float seconds) {
   Impl& impl = *_impl;
   if (seconds <= 0.0f) return;
@@ -169,6 +178,15 @@ void PhysicsWorld::fixedStep(float seconds) {
   for (auto& [id, entry] : impl.entries) {
     if (entry->rigid != nullptr && entry->inWorld) impl.applyBodyInputs(*entry);
   }
+  if (impl.def.skipIdleSteps && impl.nothingCanMove()) {
+    // Nothing would move: contacts stay as they are, trigger stays are still sent.
+    ++impl.skippedSteps;
+    impl.dispatchEvents();
+    return;
+  }
+  impl.changedThisStep = false;
+  // Bullet keeps this delay in one global; each world sets its own before it steps.
+  gDeactivationTime = impl.def.sleepDelay;
   for (int i = 0; i < count; ++i) {
     impl.beforeSubStep(i, count);
     impl.rememberVelocities();

@@ -24,6 +24,11 @@ struct PhysicsWorldDef {
   int maxSubSteps = 4;                   ///< substeps per fixed step at most
   float subStep = 0.005f;                ///< seconds of one substep
   int solverIterations = 10;             ///< contact solver passes per substep
+  /// Seconds a body must stay below its sleep speeds before it falls asleep.
+  float sleepDelay = 2.0f;
+  /// A step in which nothing can move (every body asleep, kinematic or held still
+  /// without gravity) is not simulated; contacts and trigger stays report as if it were.
+  bool skipIdleSteps = true;
 };
 
 class PhysicsWorld : public EngineSystem {
@@ -54,6 +59,12 @@ class PhysicsWorld : public EngineSystem {
   /// `layerMask` (bit n = layer n). Triggers are not hit.
   bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                unsigned layerMask = 0xFFFFFFFFu);
+
+  /// Seconds below the sleep speeds before a body falls asleep (this world's bodies).
+  void setSleepDelay(float seconds);
+  void setSkipIdleSteps(bool skip);
+  /// Fixed steps so far that were not simulated because nothing could move.
+  long long skippedSteps() const;
 
   /// Brings Bullet up to date with the scene now (a fixed step does it by itself).
   void syncScene();

@@ -26,7 +26,9 @@ std::uint32_t packColor(const glm::vec4& c) {
 }  // namespace
 
 TextLayer::TextLayer() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // SDL2_ttf counts its starts: each layer starts it and ends it once, so the fonts of one
+  // layer never outlive the library another layer shut down.
+  if (TTF_Init() != 0) {
     Log::error(std::string("text: cannot start SDL2_ttf: ") + TTF_GetError());
     return;
   }

@@ -28,7 +28,8 @@ namespace BackgroundSaves {
 
 void start() {
   std::lock_guard lock(gWriterMutex);
-  if (!gWriter) gWriter = std::make_shared<SaveWriter>(AtomicFile::write, removeFile);
+  const auto write = [](const std::string& path, const std::string& bytes) { return AtomicFile::write(path, bytes); };
+  if (!gWriter) gWriter = std::make_shared<SaveWriter>(write, removeFile);
 }
 
 std::uint64_t finish() {

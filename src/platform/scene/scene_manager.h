@@ -33,6 +33,14 @@ class SceneManager {
   /// Where objects kept across scene loads live.
   Scene& persistentScene() { return *_persistent; }
 
+  /// Counts scene loads; a new count is taken before the new scene's builder runs, so
+  /// whatever the builder records belongs to the new count.
+  long long loadCount() const { return _loadCount; }
+  /// The name of the scene loaded last ("" before the first).
+  const std::string& activeSceneName() const { return _activeName; }
+  /// A scene change asked for and not yet made ("" when none).
+  const std::string& pendingScene() const { return _pending; }
+
   /// Called after each scene has been built, with its name.
   Delegate<const std::string&> sceneLoaded;
 
@@ -41,4 +49,6 @@ class SceneManager {
   std::unique_ptr<Scene> _persistent;
   std::unique_ptr<Scene> _active;
   std::string _pending;
+  std::string _activeName;
+  long long _loadCount = 0;
 };

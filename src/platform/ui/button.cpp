@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
 glm::vec4 Button::stateTint() const {
@@ -34,6 +35,6 @@ void Button::onPointerUp(const PointerEvent&) { showPressed(false); }
 void Button::onPointerClick(const PointerEvent&) { click(); }
 
 void Button::click() {
-  if (!interactable || !isActiveAndEnabled()) return;
+  if (!interactable || !isActiveAndEnabled() || !CanvasGroup::allowsInteraction(gameObject())) return;
   onClick();
 }

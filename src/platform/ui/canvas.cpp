@@ -18,15 +18,6 @@ std::vector<Canvas*>& registry() {
   return canvases;
 }
 
-bool groupsInteractable(GameObject& object) {
-  for (Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-    if (CanvasGroup* group = t->gameObject().getComponent<CanvasGroup>()) {
-      if (!group->interactable) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void Canvas::awake() { _screen = {Input::current().screenWidth, Input::current().screenHeight}; }
@@ -141,7 +132,7 @@ void Canvas::paintNode(Transform& node, UiPainter& painter) {
   if (rt != nullptr) {
     for (const auto& component : object.components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (graphic != nullptr && graphic->enabled()) graphic->paint(painter, *rt);
+      if (graphic != nullptr && graphic->isActiveAndEnabled()) graphic->paint(painter, *rt);
     }
   }
   const bool masks = rt != nullptr && object.getComponent<RectMask>() != nullptr;
@@ -173,7 +164,7 @@ GameObject* Canvas::hitNode(Transform& node, Vector2 point) const {
   if (rt == nullptr || !rt->worldRect().contains(point)) return nullptr;
   for (const auto& component : object.components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget) return &object;
+    if (graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget) return &object;
   }
   return nullptr;
 }
@@ -184,7 +175,7 @@ Canvas::Held Canvas::findTarget(GameObject* from, bool drag) {
   for (Transform* t = from != nullptr ? &from->transform() : nullptr; t != nullptr; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
       auto* target = dynamic_cast<PointerTarget*>(component.get());
-      if (target == nullptr || !component->enabled()) continue;
+      if (target == nullptr || !component->isActiveAndEnabled()) continue;
       if (drag ? target->takesDrag() : target->takesPress()) return Held{target, target->aliveToken()};
     }
   }
@@ -202,6 +193,8 @@ PointerEvent Canvas::event(Vector2 canvasPoint, Vector2 screenPoint) const {
 
 void Canvas::pointer(bool down, bool held, bool up, Vector2 canvasPoint, Vector2 screenPoint) {
   if (down) {
+    // A release and the next press within one frame: the earlier press ends first.
+    if (_pointerDown) pointer(false, false, true, canvasPoint, screenPoint);
     GameObject* hit = hitTest(canvasPoint);
     _press = findTarget(hit, false);
     _drag = findTarget(hit, true);
@@ -211,9 +204,10 @@ void Canvas::pointer(bool down, bool held, bool up, Vector2 canvasPoint, Vector2
     _pressScreen = screenPoint;
     _pressCanvas = _lastCanvas = canvasPoint;
     _lastScreen = screenPoint;
-    if (Component* c = _press.component(); c != nullptr && groupsInteractable(c->gameObject())) _press.target->onPointerDown(event(canvasPoint, screenPoint));
+    if (Component* c = _press.component(); c != nullptr && CanvasGroup::allowsInteraction(c->gameObject())) _press.target->onPointerDown(event(canvasPoint, screenPoint));
     else if (_drag.valid()) _drag.target->onPointerDown(event(canvasPoint, screenPoint));
-    return;
+    // Pressed and released within one frame (a quick click): it is released below.
+    if (held || !up) return;
   }
   if (!_pointerDown) return;
   if (held && !up && (canvasPoint != _lastCanvas)) {
@@ -240,7 +234,7 @@ void Canvas::pointer(bool down, bool held, bool up, Vector2 canvasPoint, Vector2
     Component* pressed = _press.component();
     const bool over = hit != nullptr && pressed != nullptr &&
                       (hit == &pressed->gameObject() || hit->transform().isChildOf(&pressed->transform()));
-    if (_clickEligible && over && pressed->isActiveAndEnabled() && groupsInteractable(pressed->gameObject())) {
+    if (_clickEligible && over && pressed->isActiveAndEnabled() && CanvasGroup::allowsInteraction(pressed->gameObject())) {
       _press.target->onPointerClick(release);
     }
   } else if (_drag.valid() && !_dragging) {

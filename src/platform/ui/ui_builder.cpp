@@ -106,6 +106,16 @@ GameObject* UiBuilder::find(GameObject& root, const std::string& name) {
   return nullptr;
 }
 
+std::vector<GameObject*> UiBuilder::findAll(GameObject& root, const std::string& name) {
+  std::vector<GameObject*> found;
+  if (root.name() == name) found.push_back(&root);
+  for (Transform* child : root.transform().children()) {
+    if (child->gameObject().isDestroyed()) continue;
+    for (GameObject* below : findAll(child->gameObject(), name)) found.push_back(below);
+  }
+  return found;
+}
+
 namespace {
 std::map<std::string, std::unique_ptr<UiTemplate>>& cache() {
   static std::map<std::string, std::unique_ptr<UiTemplate>> templates;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_template.h"
@@ -22,6 +23,8 @@ class UiBuilder {
   /// The first object named `name` at or below `root`, depth first; names with '/'
   /// ("panel/ok") go down the path.
   static GameObject* find(GameObject& root, const std::string& name);
+  /// Every object named `name` at or below `root`, depth first.
+  static std::vector<GameObject*> findAll(GameObject& root, const std::string& name);
   template <typename T>
   static T* findComponent(GameObject& root, const std::string& name) {
     GameObject* found = find(root, name);

@@ -1,0 +1,177 @@
+// bowling-sim ui: plays a UI script on the game headless (the same scenes, screens and
+// popups as the window, on a virtual clock), or prints the safe area's figures.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "lane/scene/physics_match_scene.h"
+#include "platform/core/application.h"
+#include "platform/core/random.h"
+#include "platform/input/scripted_input_source.h"
+#include "platform/resources/data_folder.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas_scaler.h"
+#include "profile/constant_data.h"
+#include "profile/game_manager.h"
+#include "profile/player_info.h"
+#include "sim/sim_command.h"
+#include "sim/ui_options.h"
+#include "stage/map_tools.h"
+#include "ui/framework/ui_safearea.h"
+#include "ui/framework/ui_script_device.h"
+#include "ui/framework/ui_script_runner.h"
+#include "ui/menus/game_scenes.h"
+
+namespace {
+
+/// The script's hands on a scripted input: the mouse path, the back key and the tilt.
+class HeadlessDevice : public UiScriptDevice {
+ public:
+  explicit HeadlessDevice(ScriptedInputSource& input) : _input(input) {}
+
+  void pointer(bool down, bool held, bool up, Vector2 at) override { _input.queueMouse(down, held, up, at.x, at.y); }
+  void key(const std::string& name) override {
+    if (name == "Escape") {
+      _input.queueEscape();
+      return;
+    }
+    InputFrame frame;
+    frame.screenWidth = _input.screenWidth();
+    frame.screenHeight = _input.screenHeight();
+    if (name == "Left") frame.acceleration = {-1, 0, 0};
+    if (name == "Right") frame.acceleration = {1, 0, 0};
+    _input.queueFrame(frame);
+  }
+  Vector2 screenSize() const override { return {_input.screenWidth(), _input.screenHeight()}; }
+  // Nothing is drawn headless: a picture step passes without writing.
+  void requestShot(const std::string&) override {}
+  bool finishShot(std::string&) override { return true; }
+
+ private:
+  ScriptedInputSource& _input;
+};
+
+/// The match scenes without a window: the lane's physics, no dressing. Scripts throw by
+/// dragging on the lane as a player would.
+class HeadlessMatchScenes {
+ public:
+  HeadlessMatchScenes(Engine& engine, ScriptedInputSource& input) : _engine(engine), _input(input) {}
+
+  void build(Scene& scene) {
+    _match.reset();
+    MapTools& map = MapTools::createInScene(scene);
+    PhysicsMatchOptions options;
+    options.stageBuilder = &map;
+    _match = std::make_unique<PhysicsMatch>(buildPhysicsMatchScene(scene, options));
+    map.setGame(_match->game);
+    if (GameObject* bowler = scene.find("AutoBowler")) bowler->destroy();
+    // The script's input takes its turn after the match's own scripted source.
+    _engine.removeSystem(_input);
+    _engine.addSystem(_input);
+    Input::install(&_input);
+  }
+
+ private:
+  Engine& _engine;
+  ScriptedInputSource& _input;
+  std::unique_ptr<PhysicsMatch> _match;
+};
+
+int printLayout(const UiOptions& options) {
+  Engine engine;
+  ScriptedInputSource input(engine);
+  input.setScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
+  engine.runFrame();  // the input of a frame carries the screen size
+  engine.activeScene().createObject("Canvas").addComponent<CanvasScaler>();
+  UISafearea::resetForTests();
+  const Vector2 scaled = UISafearea::scaledResolution();
+  const Vector2 shift = UISafearea::shiftValue();
+  const Vector2 reference = UISafearea::defaultReferenceResolution();
+  nlohmann::ordered_json out{{"referenceResolution", {reference.x, reference.y}},
+                     {"scaledResolution", {scaled.x, scaled.y}},
+                     {"shiftValue", {shift.x, shift.y}}};
+  if (options.json) std::cout << out.dump() << "\n";
+  else std::printf("reference %gx%g, scaled %gx%g, shift %g,%g\n", reference.x, reference.y, scaled.x, scaled.y, shift.x, shift.y);
+  return 0;
+}
+
+void startFirstScene(Engine& engine, const UiOptions& options) {
+  if (!options.matchChosen) {
+    engine.scenes().loadSceneNow(GameScenes::SCENE_LOGO);
+    return;
+  }
+  GameManager& manager = GameManager::Instance();
+  manager.gameMode = options.mode;
+  manager.isBonusStage = options.bonus && options.mode == GameManager::GameModeType::STAGE;
+  manager.isComputer = true;
+  PlayerInfo::Instance().level = options.stage > 0 ? options.stage : std::min(PlayerInfo::Instance().clearLevel() + 1, ConstantData::MAX_STAGE);
+  const bool wide = options.mode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;
+  engine.scenes().loadSceneNow(wide ? ConstantData::SCENE_BONUS : ConstantData::SCENE_GAME);
+}
+
+int runScript(const UiOptions& options) {
+  std::ifstream file(options.script, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "bowling-sim: cannot read the script '%s'\n", options.script.c_str());
+    return SimCommand::USAGE_ERROR;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  auto script = UiScript::parse(text.str(), error);
+  if (!script) {
+    std::fprintf(stderr, "bowling-sim: %s: %s\n", options.script.c_str(), error.c_str());
+    return SimCommand::USAGE_ERROR;
+  }
+  if (options.dataDirGiven && !DataFolder::configure(options.dataDir)) {
+    return SimCommand::usageError("cannot use the data folder '" + options.dataDir + "'");
+  }
+  Random::global().seed(options.seed);
+  Application::reset();
+  PlayerInfo::Instance().load();
+
+  Engine engine;
+  ScriptedInputSource input(engine);
+  input.setScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
+  HeadlessMatchScenes matches(engine, input);
+  GameScenes::registerAll(engine.scenes(), [&matches](Scene& scene) { matches.build(scene); });
+  HeadlessDevice device(input);
+  UiScriptRunner runner(std::move(*script), device);
+  startFirstScene(engine, options);
+
+  while (!runner.finished()) {
+    runner.beforeFrame();
+    engine.runFrame();
+    runner.afterFrame();
+    if (Application::quitRequested()) runner.stop("the game was closed");
+  }
+  // A script may end with the quit it asked for: that is a pass.
+  const bool ok = runner.ok();
+  PlayerInfo::Instance().save();
+  if (options.json) {
+    std::cout << runner.json() << "\n";
+  } else {
+    for (const UiScriptStepResult& result : runner.results()) {
+      std::printf("line %d: %s: %s%s\n", result.line, result.command.c_str(), result.ok ? "ok" : "FAILED: ",
+                  result.error.c_str());
+    }
+  }
+  return ok ? 0 : 1;
+}
+
+int run(const std::vector<std::string>& args) {
+  std::string error;
+  const auto options = parseUiOptions(args, error);
+  if (!options) return SimCommand::usageError(error);
+  return options->layout ? printLayout(*options) : runScript(*options);
+}
+
+}  // namespace
+
+static SimCommand::Registrar registrar("ui", "plays a UI script headless, or prints the UI layout figures", run);

@@ -1,0 +1,5 @@
+#include "services/ump_manager.h"
+
+void UmpManager::ShowPrivacyOptions(const std::function<void(bool)>& onAnswer) {
+  if (onAnswer) onAnswer(false);
+}

@@ -1,0 +1,12 @@
+// The data-consent form shown before ads may be personalised. The desktop build shows no
+// adverts, so there is nothing to consent to: the answer is "no consent" at once and the
+// ad service is not started.
+#pragma once
+
+#include <functional>
+
+class UmpManager {
+ public:
+  /// Asks the player (where a consent form exists) and answers whether ads may start.
+  static void ShowPrivacyOptions(const std::function<void(bool)>& onAnswer);
+};

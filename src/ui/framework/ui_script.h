@@ -1,0 +1,52 @@
+// A UI script: what a person would do with the game, one command a line, so tests and
+// checks play it by the names of its buttons.
+//
+//   tap NAME                      the centre of the front-most visible, enabled NAME
+//   press X Y                     a tap at a point of the 720 x 1280 reference screen
+//   drag X1 Y1 X2 Y2 SECONDS      press, move there in that time, release
+//   key Escape|Left|Right|Return  a key press (Escape is the back key)
+//   wait SECONDS
+//   until screen|popup|scene NAME [TIMEOUT]
+//   expect screen NAME | popup NAME | popup none | scene NAME
+//   shot FILE                     a picture of the window
+//
+// Points are in reference units with the origin at the top left and y going down, as on a
+// screenshot of a 720 x 1280 window; on other shapes the reference box sits in the middle
+// of the screen, where the UI scaler keeps it. Blank lines and text after '#' are ignored.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+struct UiScriptStep {
+  enum class Kind { TAP, PRESS, DRAG, KEY, WAIT, UNTIL, EXPECT, SHOT };
+  enum class Target { SCREEN, POPUP, SCENE };
+
+  Kind kind = Kind::WAIT;
+  int line = 0;
+  std::string text;     ///< the command as written
+  std::string name;     ///< element, key, screen/popup/scene name or file
+  Target target = Target::SCREEN;
+  Vector2 from{0, 0}, to{0, 0};
+  double seconds = 0.0;  ///< drag and wait length, until's timeout
+};
+
+class UiScript {
+ public:
+  /// Most a wait, drag or until may take (game seconds): a typo cannot hang a check.
+  static constexpr double MAX_SECONDS = 3600.0;
+  static constexpr double DEFAULT_TIMEOUT = 30.0;
+  /// What `expect popup none` names.
+  static constexpr const char* NONE = "none";
+
+  /// Reads a script; on a bad line returns nothing and `error` says "line N: why".
+  static std::optional<UiScript> parse(const std::string& text, std::string& error);
+
+  const std::vector<UiScriptStep>& steps() const { return _steps; }
+
+ private:
+  std::vector<UiScriptStep> _steps;
+};

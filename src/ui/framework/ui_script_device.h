@@ -1,0 +1,21 @@
+// What a UI script drives: the pointer, the keys and the picture of the game. The window
+// feeds its events as a person's would; a headless run queues them on its scripted input.
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+
+class UiScriptDevice {
+ public:
+  virtual ~UiScriptDevice() = default;
+  /// The primary pointer in the coming frame, in screen pixels (origin bottom left).
+  virtual void pointer(bool down, bool held, bool up, Vector2 screenPixels) = 0;
+  /// A key goes down in the coming frame and up in the one after.
+  virtual void key(const std::string& name) = 0;
+  virtual Vector2 screenSize() const = 0;
+  /// Asks for a picture of the coming frame in `file`.
+  virtual void requestShot(const std::string& file) = 0;
+  /// After that frame: whether the picture was written; else `error` says why.
+  virtual bool finishShot(std::string& error) = 0;
+};

@@ -51,6 +51,17 @@ for file in player.dat temp_stage.dat; do
   cmp -s "$now/$file" "$behind/$file" || fail "--write-behind left a different $file"
 done
 rm -rf "$now" "$behind"
+# ... and a failing disk under it is still one line and status 1, the result printed.
+data="$(mktemp -d)"
+errors="$(mktemp)"
+out="$( (ulimit -f 1; trap '' XFSZ; "$SIM" match --data-dir "$data" --frames 5 --rolls 10,3,4 \
+         --stop-after-frames 2 --write-behind --json) 2>"$errors")"
+status=$?
+[ "$status" = "1" ] || fail "a match saving behind on a full disk exits $status"
+[ "$(wc -l <"$errors")" = "1" ] || fail "a full disk behind is not one line: $(cat "$errors")"
+[ -n "$out" ] || fail "the result of a match saving behind on a full disk was not printed"
+[ -z "$(ls "$data" | grep '\.tmp-')" ] || fail "a full disk behind left temporary files: $(ls "$data")"
+rm -rf "$data" "$errors"
 
 # A match whose progress cannot reach the disk (a file-size limit of 512 bytes, below
 # the profile's size, makes it look full) still prints its result, but exits 1 with one

@@ -94,13 +94,16 @@ void printBoard(const Game& game, const std::vector<SideReport>& sides, const He
 /// 0 when the profile and the resume snapshot reached the disk, else 1 with one line
 /// (instead of the log's): a match on a full disk or in a read-only folder must not look
 /// like a saved one.
-int progressSavedStatus(HeldLog& heldLog) {
+int progressSavedStatus(HeldLog& heldLog, std::uint64_t failedBehind) {
   const PlayerNotices& notices = GameManager::Instance().playerNotices;
   const bool profileFailed = notices.has(PlayerNotices::Kind::PROFILE_NOT_SAVED);
-  if (!profileFailed && !notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED)) return 0;
+  const bool snapshotFailed = notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED);
+  if (!profileFailed && !snapshotFailed && failedBehind == 0) return 0;
   heldLog.drop();
-  const std::string why = profileFailed ? PlayerInfo::Instance().lastSaveError()
-                                        : "the resume snapshot could not be written in '" + DataFolder::path() + "'";
+  const std::string why = profileFailed    ? PlayerInfo::Instance().lastSaveError()
+                          : snapshotFailed ? "the resume snapshot could not be written in '" + DataFolder::path() + "'"
+                                           : std::to_string(failedBehind) + " write(s) of the writer thread failed in '" +
+                                                 DataFolder::path() + "'";
   std::fprintf(stderr, "bowling-sim: the match's progress could not be saved (%s); the last saved files are kept\n",
                why.c_str());
   return 1;
@@ -195,20 +198,19 @@ int runMatch(const std::vector<std::string>& args) {
                                   (usePhysics ? " throw(s) left over (more throws than the match takes)"
                                               : " roll(s) left over (more rolls than the match takes)"));
   }
-  if (BackgroundSaves::finish() > 0) {
-    std::fprintf(stderr, "bowling-sim: a save did not reach the disk\n");
-    return 1;
-  }
+  // --write-behind: the run is over when its saves are on disk; the last one's result is
+  // known only now.
+  const std::uint64_t failedBehind = BackgroundSaves::finish();
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
   if (!options.json) {
     printBoard(game, sides, popups, ended);
-    return progressSavedStatus(heldLog);
+    return progressSavedStatus(heldLog, failedBehind);
   }
   const nlohmann::ordered_json out = matchJson(game, sides, options.mode, ended, popups.endPopup(), wallMs);
   std::cout << out.dump() << "\n";
-  return progressSavedStatus(heldLog);
+  return progressSavedStatus(heldLog, failedBehind);
 }
 
 const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch,

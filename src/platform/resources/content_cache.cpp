@@ -59,7 +59,10 @@ void ContentCache::useFolder(const std::string& folder) {
   if (error) {
     Log::warning("the cache folder " + gFolder + " cannot be made; everything is made afresh");
     gFolder.clear();
+    return;
   }
+  // Entries are written only after this, so any temporary file here is a killed write's.
+  AtomicFile::removeStaleTemporaries(gFolder);
 }
 
 bool ContentCache::enabled() { return !currentFolder().empty(); }

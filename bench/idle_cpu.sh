@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Idle CPU of the windowed game, for one or more builds side by side (an older build
 # first, then this one): a core's share used over SECONDS in each state, by pidstat.
-#   stand-by   the match waits for the player's throw, nothing moving
+#   menu       started without options: the start-up scene and the menus it leads to
+#              (a build without menus starts its match there instead)
+#   stand-by   `--stage 1`: the match waits for the player's throw, nothing moving
 #   paused     after Escape
 #   hidden     the window unmapped, as a minimised window is (no window manager here)
 # Run under a display with the sound device as CI has it:
@@ -20,10 +22,17 @@ cpu_over() {  # pid seconds -> average %CPU of the whole process
   pidstat -h -u -p "$1" "$2" 1 | awk '!/^#/ && NF > 7 { value = $8 } END { print value }'
 }
 
-printf '%-50s %10s %10s %10s\n' build stand-by paused hidden
+printf '%-50s %10s %10s %10s %10s\n' build menu stand-by paused hidden
 for build in "$@"; do
   data=$(mktemp -d)
   "$build" --data-dir "$data" >/dev/null 2>&1 &
+  pid=$!
+  sleep 10
+  menu=$(cpu_over "$pid" "$seconds")
+  kill -TERM "$pid"  # SDL turns it into a quit; a background job ignores SIGINT
+  wait "$pid" || true
+
+  "$build" --data-dir "$data" --stage 1 >/dev/null 2>&1 &
   pid=$!
   # The fly-over along the lane at the start of a match takes a few seconds.
   sleep 10
@@ -38,5 +47,5 @@ for build in "$@"; do
   kill -TERM "$pid"  # SDL turns it into a quit; a background job ignores SIGINT
   wait "$pid" || true
   rm -rf "$data"
-  printf '%-50s %9s%% %9s%% %9s%%\n' "$build" "$standby" "$paused" "$hidden"
+  printf '%-50s %9s%% %9s%% %9s%% %9s%%\n' "$build" "$menu" "$standby" "$paused" "$hidden"
 done

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/core/little_endian.h"
 #include "platform/core/log.h"
 #include "platform/resources/atomic_file.h"
 
@@ -38,16 +39,6 @@ std::uint64_t checksum(std::string_view bytes) {
   return hash;
 }
 
-void putLittleEndian(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-std::uint64_t getLittleEndian(std::string_view in, std::size_t at, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  return value;
-}
-
 }  // namespace
 
 void ContentCache::useFolder(const std::string& folder) {
@@ -69,20 +60,20 @@ bool ContentCache::enabled() { return !currentFolder().empty(); }
 
 std::string ContentCache::encode(std::uint32_t version, std::string_view bytes) {
   std::string file(MAGIC);
-  putLittleEndian(file, version, 4);
-  putLittleEndian(file, bytes.size(), 8);
-  putLittleEndian(file, checksum(bytes), 8);
+  LittleEndian::put(file, version, 4);
+  LittleEndian::put(file, bytes.size(), 8);
+  LittleEndian::put(file, checksum(bytes), 8);
   file.append(bytes);
   return file;
 }
 
 std::optional<std::string> ContentCache::decode(std::string_view file, std::uint32_t version) {
   if (file.size() < HEADER_SIZE || file.substr(0, MAGIC.size()) != MAGIC) return std::nullopt;
-  if (getLittleEndian(file, 8, 4) != version) return std::nullopt;
-  const std::uint64_t size = getLittleEndian(file, 12, 8);
+  if (LittleEndian::get(file, 8, 4) != version) return std::nullopt;
+  const std::uint64_t size = LittleEndian::get(file, 12, 8);
   if (size != file.size() - HEADER_SIZE) return std::nullopt;
   std::string_view bytes = file.substr(HEADER_SIZE);
-  if (getLittleEndian(file, 20, 8) != checksum(bytes)) return std::nullopt;
+  if (LittleEndian::get(file, 20, 8) != checksum(bytes)) return std::nullopt;
   return std::string(bytes);
 }
 

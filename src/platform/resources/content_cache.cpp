@@ -8,6 +8,7 @@
 #include "platform/core/little_endian.h"
 #include "platform/core/log.h"
 #include "platform/resources/atomic_file.h"
+#include "platform/resources/background_saves.h"
 
 namespace {
 
@@ -91,7 +92,11 @@ std::optional<std::string> ContentCache::load(std::string_view key, std::uint32_
 void ContentCache::store(std::string_view key, std::uint32_t version, std::string_view bytes) {
   const std::string folder = currentFolder();
   if (folder.empty() || !validKey(key)) return;
-  if (!AtomicFile::write(folder + "/" + std::string(key), encode(version, bytes))) {
+  const std::string path = folder + "/" + std::string(key);
+  // With the window's writer thread running, the frame that made the entry does not wait
+  // for the disk.
+  if (BackgroundSaves::handOver(path, encode(version, bytes))) return;
+  if (!AtomicFile::write(path, encode(version, bytes))) {
     Log::debug("the cache entry " + std::string(key) + " was not kept");
   }
 }

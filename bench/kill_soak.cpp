@@ -5,7 +5,7 @@
 // may be kept aside as damaged; and the temporary files killed writes leave must be gone
 // once the next run has started. Prints its figures; exits 1 on any broken rule.
 //
-//   kill_soak [--matches N] [--kill-share P] [--seed S] [--data-dir D] [--keep]
+//   kill_soak [--matches N] [--kill-share P] [--seed S] [--data-dir D] [--keep] [--write-behind]
 //
 // Defaults: 1000 matches, 0.4 of them killed, seed 1, a new folder under /tmp (removed at
 // the end unless --keep).
@@ -42,6 +42,7 @@ struct Settings {
   unsigned long long seed = 1;
   fs::path folder;
   bool keep = false;
+  bool writeBehind = false;  ///< the matches save on the writer thread, as the window does
 };
 
 struct Figures {
@@ -176,6 +177,7 @@ std::optional<Settings> parse(int argc, char** argv) {
     else if (arg == "--seed" && hasValue) settings.seed = std::strtoull(argv[++i], nullptr, 10);
     else if (arg == "--data-dir" && hasValue) settings.folder = argv[++i];
     else if (arg == "--keep") settings.keep = true;
+    else if (arg == "--write-behind") settings.writeBehind = true;
     else return std::nullopt;
   }
   if (settings.matches < 1 || settings.killShare < 0.0 || settings.killShare > 1.0) return std::nullopt;
@@ -188,7 +190,8 @@ std::optional<Settings> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::optional<Settings> settings = parse(argc, argv);
   if (!settings) {
-    std::fprintf(stderr, "usage: kill_soak [--matches N] [--kill-share 0..1] [--seed S] [--data-dir D] [--keep]\n");
+    std::fprintf(stderr,
+                 "usage: kill_soak [--matches N] [--kill-share 0..1] [--seed S] [--data-dir D] [--keep] [--write-behind]\n");
     return 2;
   }
   Log::setLevel(Log::Level::SILENT);
@@ -204,7 +207,8 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> before = readFile(settings->folder / "player.dat");
     std::string mode;
-    const std::vector<std::string> args = randomMatch(random, settings->folder, mode);
+    std::vector<std::string> args = randomMatch(random, settings->folder, mode);
+    if (settings->writeBehind) args.push_back("--write-behind");
     ++figures.modes[mode];
     const bool kill = std::uniform_real_distribution<double>(0.0, 1.0)(random) < settings->killShare;
     // A headless match of one to three frames takes under a second or two on a quiet

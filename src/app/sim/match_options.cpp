@@ -101,6 +101,8 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
       }
     } else if (flag == "--json") {
       options.json = true;
+    } else if (flag == "--write-behind") {
+      options.writeBehind = true;
     } else if (flag == "--autoplay") {
       options.autoplay = true;
     } else if (flag == "--throws") {

@@ -200,6 +200,11 @@ int runStats(const std::vector<std::string>& args) {
   return 0;
 }
 
-const SimCommand::Registrar registrar("stats", "throws first balls at a full rack and reports how they fall", runStats);
+const SimCommand::Registrar registrar("stats", "throws first balls at a full rack and reports how they fall", runStats,
+    "    --throws N       throws (1..100000, default 100)\n"
+    "    --ball N         ball type 0..9\n"
+    "    --start X        aim from x (-1.4..1.4) instead of the computer's throw\n"
+    "    --spread S       random spread of the aim (0..1)\n"
+    "    --seed S, --json\n");
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(AppOptions, BadArgumentsGetOneClearLine) {
       {"--size", "720"},     {"--size", "0x100"},      {"--size", "99999x10"},  {"--after-seconds", "-1"},
       {"--after-seconds", "nan"}, {"--after-seconds"}, {"--ball", "10"},        {"--seed", "-4"},
       {"--frobnicate"},      {"--mode", "offline", "--bonus"}, {"--mode", "multi", "--bonus"},
-      {"--mode", "pin100", "--stage", "3"},
+      {"--mode", "pin100", "--stage", "3"}, {"--data-dir", ""},
   };
   for (const auto& args : bad) {
     std::string error;

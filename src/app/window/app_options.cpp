@@ -129,6 +129,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       }
     } else if (arg == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
+      if (options.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
     } else if (arg == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!parseInt(v, 0, 9'000'000'000'000'000'000LL, number)) {

@@ -35,6 +35,7 @@
 #include "window/match_runner.h"
 #include "window/score_overlay.h"
 #include "window/window_script_device.h"
+#include "window/window_versus.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ int WindowApp::run() {
     engine.addSystem(input);
 
     MatchRunner runner(engine, &input, _options);
+    WindowVersus versus(_options);
     GameScenes::registerAll(engine.scenes(), [&runner](Scene& scene) { runner.build(scene); });
     if (_options.preview) {
       const PreviewOptions preview = previewFor(_options);
@@ -218,6 +220,7 @@ int WindowApp::run() {
           pacer.markAnimating();
         }
         runner.update();
+        versus.update();
         if (Application::quitRequested()) {
           if (player) player->stop("the game was closed");
           running = false;

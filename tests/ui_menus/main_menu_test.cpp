@@ -75,7 +75,7 @@ TEST_F(MenuTest, EachModeStartsItsMatchScene) {
     // A versus match starts from its stake.
     if (c.mode == Mode::MULTI) {
       EXPECT_EQ(topPopup(), "BettingPopup");
-      element("setBettingPrice/0")->getComponent<Button>()->click();
+      tap("setBettingPrice/0");
     }
     EXPECT_EQ(GameManager::Instance().gameMode, c.mode) << c.button;
     EXPECT_EQ(engine.scenes().pendingScene(), c.scene) << c.button;

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "profile/constant_data.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/versus/named_rows.h"
 #include "ui/versus/versus_look.h"
 
 void BettingPopup::awake() {
@@ -18,10 +19,12 @@ void BettingPopup::awake() {
   for (std::size_t i = 0; i < STAKE_COUNT; ++i) {
     const std::string name = "setBettingPrice/" + std::to_string(i);
     BettingButton entry;
-    entry.button = onButton(name, [this, i] { setBettingPrice(i); });
-    entry.image = part<Image>(name);
-    entry.lock = element(name + "/lock");
-    entry.text = part<Text>(name + "/label");
+    entry.button = NamedRows::onButton(gameObject(), name, [this, i] { setBettingPrice(i); });
+    if (GameObject* row = NamedRows::find(gameObject(), name)) {
+      entry.image = row->getComponent<Image>();
+      entry.lock = UiBuilder::find(*row, "lock");
+      entry.text = UiBuilder::findComponent<Text>(*row, "label");
+    }
     _btnList.push_back(entry);
   }
   onButton("close", [this] { close(); });

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/adapter.h"
+#include "ui/versus/named_rows.h"
 
 InvitationCodePopup::Link& InvitationCodePopup::link() {
   static Link instance;
@@ -16,10 +18,11 @@ void InvitationCodePopup::awake() {
   _description = part<Text>("panel/description");
   _codeText = part<Text>("panel/codeBox/code");
   _status = part<Text>("panel/status");
-  _keys = element("panel/typeCode");
+  _keys = element("panel/keys");
+  _panel = part<RectTransform>("panel");
   for (const char* letter = CODE_LETTERS; *letter != '\0'; ++letter) {
     const char key = *letter;
-    onButton(std::string("typeCode/") + key, [this, key] {
+    NamedRows::onButton(gameObject(), std::string("typeCode/") + key, [this, key] {
       playButtonSound();
       typeCode(key);
     });
@@ -35,9 +38,15 @@ void InvitationCodePopup::awake() {
   onButton("close", [this] { close(); });
 }
 
-void InvitationCodePopup::setExtraValue(int extraValue) { _mode = extraValue == JOIN ? JOIN : HOST; }
+// The manager tells the extra value after the popup is shown: both start the form over.
+void InvitationCodePopup::setExtraValue(int extraValue) {
+  _mode = extraValue == JOIN ? JOIN : HOST;
+  prepare();
+}
 
-void InvitationCodePopup::onEnable() {
+void InvitationCodePopup::onEnable() { prepare(); }
+
+void InvitationCodePopup::prepare() {
   _code.clear();
   _waiting = _mode == HOST;
   // Joining, an earlier try's failure is not news; hosting, it is why the popup opened.
@@ -97,6 +106,8 @@ void InvitationCodePopup::refresh() {
     }
   }
   if (_keys != nullptr) _keys->setActive(_mode == JOIN);
+  // Hosting shows only the code: the card ends below it.
+  if (_panel != nullptr) _panel->sizeDelta.y = _mode == JOIN ? JOIN_HEIGHT : HOST_HEIGHT;
   if (_btnDelete != nullptr) {
     _btnDelete->gameObject().setActive(_mode == JOIN);
     _btnDelete->interactable = !_waiting && !_code.empty();

@@ -12,6 +12,7 @@
 #include "ui/framework/ui_screen.h"
 
 class Button;
+class RectTransform;
 class Text;
 
 class InvitationCodePopup : public UIScreen {
@@ -23,6 +24,9 @@ class InvitationCodePopup : public UIScreen {
   static constexpr const char* CODE_LETTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   static constexpr std::size_t MIN_CODE_LENGTH = 4;
   static constexpr std::size_t MAX_CODE_LENGTH = 12;
+  /// The card's height for each form (layout units).
+  static constexpr float HOST_HEIGHT = 500.0f;
+  static constexpr float JOIN_HEIGHT = 980.0f;
 
   /// What the host's versus side offers the popup; set by the executable that has one.
   struct Link {
@@ -50,6 +54,7 @@ class InvitationCodePopup : public UIScreen {
   bool isWaiting() const { return _waiting; }
 
  private:
+  void prepare();
   void refresh();
 
   int _mode = HOST;
@@ -61,6 +66,7 @@ class InvitationCodePopup : public UIScreen {
   Text* _codeText = nullptr;
   Text* _status = nullptr;
   GameObject* _keys = nullptr;
+  RectTransform* _panel = nullptr;
   Button* _btnDelete = nullptr;
   Button* _btnJoin = nullptr;
 };

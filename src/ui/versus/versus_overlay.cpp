@@ -11,6 +11,7 @@
 #include "platform/ui/ui_builder.h"
 #include "profile/game_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/versus/named_rows.h"
 #include "ui/versus/versus_look.h"
 #include "versus/multi_timer.h"
 #include "versus/versus_exchange.h"
@@ -47,7 +48,8 @@ void VersusOverlay::awake() {
   _alert = element("timer/alert");
   _messageBox = element("messageBox");
   for (int type = 0; type < QuickMessages::MESSAGE_COUNT; ++type) {
-    _messageButtons.push_back(onButton("sendMessage/" + std::to_string(type), [this, type] { sendMessage(type); }));
+    _messageButtons.push_back(
+        NamedRows::onButton(gameObject(), "sendMessage/" + std::to_string(type), [this, type] { sendMessage(type); }));
   }
   onButton("showMessageBox", [this] { showMessageBox(); });
   _strip = element("messages/strip");
@@ -135,7 +137,7 @@ void VersusOverlay::showMessages() {
 GameObject& VersusOverlay::rowFor(int slot) {
   while (static_cast<int>(_rows.size()) <= slot) {
     Scene& scene = gameObject().scene();
-    GameObject& row = UiBuilder::element(scene, &_strip->transform(), std::to_string(_rows.size()));
+    GameObject& row = UiBuilder::element(scene, &_strip->transform(), "message/" + std::to_string(_rows.size()));
     row.getComponent<RectTransform>()->place({0.0f, 1.0f}, {0.0f, 0.0f}, {ROW_WIDTH, ROW_HEIGHT});
     auto& bg = row.addComponent<Image>();
     bg.setSprite("panel/round");

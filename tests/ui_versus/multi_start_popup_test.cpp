@@ -49,6 +49,18 @@ TEST_F(MultiStartTest, TheStakesMoveIntoThePotThenTheComputerMatchStartsAndTakes
   EXPECT_EQ(PlayerInfo::Instance().gold(), 4000);
 }
 
+TEST_F(MultiStartTest, TheComputerIsNamedInThePlayersLanguage) {
+  openMenu();
+  GameManager::Instance().isComputer = true;
+  GameManager::Instance().setEnemyName("Opponent");  // nobody named it
+  manager().showPopup("MultiStartPopup");
+  engine.runFrame();
+  EXPECT_EQ(textIdAt("panel/enemy/name"), "807");
+  EXPECT_FALSE(shown("panel/waiting"));  // the computer is always ready
+  play(2.0);
+  EXPECT_FALSE(shown("panel/waiting"));
+}
+
 TEST_F(MultiStartTest, AFriendMatchWaitsForTheOtherSideThenStarts) {
   open(0, false);
   play(3.0);

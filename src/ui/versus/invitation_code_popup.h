@@ -25,7 +25,7 @@ class InvitationCodePopup : public UIScreen {
   static constexpr std::size_t MIN_CODE_LENGTH = 4;
   static constexpr std::size_t MAX_CODE_LENGTH = 12;
   /// The card's height for each form (layout units).
-  static constexpr float HOST_HEIGHT = 500.0f;
+  static constexpr float HOST_HEIGHT = 540.0f;
   static constexpr float JOIN_HEIGHT = 980.0f;
 
   /// What the host's versus side offers the popup; set by the executable that has one.

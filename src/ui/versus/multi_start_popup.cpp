@@ -29,7 +29,7 @@ void MultiStartPopup::onEnable() {
   if (_myFlag != nullptr) _myFlag->setText(VersusLook::nationBadge(manager.myNational()));
   if (_enemyFlag != nullptr) _enemyFlag->setText(VersusLook::nationBadge(manager.enemyNational));
   if (_myName != nullptr) _myName->localizationId = "806";
-  if (_enemyName != nullptr) _enemyName->setText(manager.enemyName());
+  VersusLook::showEnemyName(_enemyName, manager.enemyName());
   if (_txtWarning != nullptr) _txtWarning->localizationId = "1";
   if (_waiting != nullptr) _waiting->setActive(false);
 
@@ -54,7 +54,9 @@ void MultiStartPopup::update() {
     UIManager::Instance().closePopup();
     return;
   }
-  if (_waiting != nullptr) _waiting->setActive(_flow->phase() == MultiStartFlow::Phase::WAITING_FOR_OTHER);
+  // The computer is always ready: only a friend is waited for.
+  const bool waiting = _flow->phase() == MultiStartFlow::Phase::WAITING_FOR_OTHER && !GameManager::Instance().isComputer;
+  if (_waiting != nullptr) _waiting->setActive(waiting);
 }
 
 void MultiStartPopup::showAmounts() {

@@ -69,7 +69,7 @@ void ResultMultiManager::onEnable() {
   show(_myFlag, VersusLook::nationBadge(manager.myNational()));
   show(_enemyFlag, VersusLook::nationBadge(manager.enemyNational));
   if (_myName != nullptr) _myName->localizationId = "806";
-  show(_enemyName, manager.enemyName());
+  VersusLook::showEnemyName(_enemyName, manager.enemyName());
   if (game != nullptr) {
     show(_myScore, std::to_string(game->getTotalScore(ConstantData::PLAYER_1)));
     show(_enemyScore, std::to_string(game->getTotalScore(ConstantData::PLAYER_MULTI)));

@@ -6,6 +6,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/ui/text.h"
+
 namespace VersusLook {
 
 constexpr glm::vec4 STAKE{1.0f, 0.549f, 0.102f, 1.0f};    ///< an open stake button (orange)
@@ -25,6 +27,22 @@ inline std::string nationBadge(const std::string& code) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return shown;
+}
+
+/// GameManager's name for an opponent nobody named (the computer).
+constexpr const char* DEFAULT_ENEMY_NAME = "Opponent";
+
+/// Shows the opponent's name; one nobody named is "Opponent" in the player's language.
+inline void showEnemyName(Text* text, const std::string& name) {
+  if (text == nullptr) return;
+  if (name.empty() || name == DEFAULT_ENEMY_NAME) {
+    if (text->localizationId != "807") {
+      text->setText("");
+      text->localizationId = "807";
+    }
+    return;
+  }
+  if (text->text != name || !text->localizationId.empty()) text->setText(name);
 }
 
 }  // namespace VersusLook

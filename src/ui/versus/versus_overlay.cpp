@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -26,8 +27,9 @@ constexpr glm::vec4 ENEMY_MESSAGE{0.949f, 0.239f, 0.31f, 1.0f};
 VersusOverlay* VersusOverlay::install(Scene& scene) {
   if (GameManager::Instance().gameMode != GameManager::GameModeType::MULTI) return nullptr;
   UIScreen* screen = UIManager::Instance().instantiate(NAME, false);
-  (void)scene;
-  return dynamic_cast<VersusOverlay*>(screen);
+  auto* overlay = dynamic_cast<VersusOverlay*>(screen);
+  if (overlay != nullptr && &overlay->gameObject().scene() != &scene) Log::warning("versus overlay: made outside its match scene");
+  return overlay;
 }
 
 VersusOverlay::VersusOverlay() : _messages([](int type) { VersusExchange::sendQuickMessage(type); }) {}
@@ -95,7 +97,7 @@ void VersusOverlay::showInfo() {
   show(_my.flag, VersusLook::nationBadge(GameManager::Instance().myNational()));
   show(_enemy.flag, VersusLook::nationBadge(manager.enemyNational));
   if (_my.name != nullptr) _my.name->localizationId = "806";
-  show(_enemy.name, _info.enemyName());
+  VersusLook::showEnemyName(_enemy.name, _info.enemyName());
   show(_my.winrate, _info.myWinrate());
   show(_enemy.winrate, _info.enemyWinrate());
   if (_my.link != nullptr) _my.link->color = _info.myNetworkOk() ? VersusLook::LINK_OK : VersusLook::LINK_BAD;

@@ -26,8 +26,9 @@ class VersusOverlay : public UIScreen {
   static constexpr const char* MESSAGE_ICONS[QuickMessages::MESSAGE_COUNT] = {
       "icon/check", "icon/star", "icon/trophy", "icon/review", "icon/ball", "icon/pin", "icon/retry", "icon/gift"};
 
-  /// Adds the overlay to a match scene whose UI root is built, in versus mode only;
-  /// returns it (null in other modes).
+  /// Adds the overlay to the match scene being built, once its UI root is there, in
+  /// versus mode only; returns it (null in other modes). It stays out of the screen
+  /// stack: the back key and the screen changes are the in-game screen's.
   static VersusOverlay* install(Scene& scene);
 
   VersusOverlay();
@@ -35,8 +36,6 @@ class VersusOverlay : public UIScreen {
   void onEnable() override;
   void onDisable() override;
   void update() override;
-  /// The overlay is part of the match: the back key is the in-game screen's.
-  bool backkey() override { return false; }
 
   /// The message tray's button.
   void showMessageBox();

@@ -60,6 +60,7 @@ TEST_F(InvitationCodeTest, AFailedJoinIsToldAndTheCodeCanBeMended) {
   EXPECT_EQ(textAt("panel/status"), "Connection failed.");
   EXPECT_TRUE(interactable("joinMatch"));
   tap("deleteCode");
+  EXPECT_EQ(textIdAt("panel/status"), "");  // the mended code is a new try
   type("4");
   tap("joinMatch");
   EXPECT_EQ(joined.back(), "PLAYVS24");

@@ -65,19 +65,23 @@ void InvitationCodePopup::typeCode(char letter) {
   if (_mode != JOIN || _waiting || _code.size() >= MAX_CODE_LENGTH) return;
   if (std::strchr(CODE_LETTERS, letter) == nullptr || letter == '\0') return;
   _code.push_back(letter);
+  forgetFailure();
   refresh();
 }
 
 void InvitationCodePopup::deleteCode() {
   if (_mode != JOIN || _waiting || _code.empty()) return;
   _code.pop_back();
+  forgetFailure();
   refresh();
 }
 
+// A mended code is a new try: the last one's failure is no longer said.
+void InvitationCodePopup::forgetFailure() { _shownFailure = link().failure ? link().failure() : std::string(); }
+
 void InvitationCodePopup::joinMatch() {
   if (_mode != JOIN || _waiting || _code.size() < MIN_CODE_LENGTH || !link().join) return;
-  // A failure of an earlier try is not this one's.
-  _shownFailure = link().failure ? link().failure() : std::string();
+  forgetFailure();  // a failure of an earlier try is not this one's
   _waiting = true;
   link().join(_code);
   refresh();

@@ -55,6 +55,7 @@ class InvitationCodePopup : public UIScreen {
 
  private:
   void prepare();
+  void forgetFailure();
   void refresh();
 
   int _mode = HOST;

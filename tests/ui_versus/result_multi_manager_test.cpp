@@ -5,6 +5,7 @@
 namespace {
 
 struct ResultCase {
+  const char* name;
   int isWin;
   std::int64_t stake;
   std::int64_t chipsAfter;  ///< from 4000 chips
@@ -50,10 +51,11 @@ TEST_P(ResultMultiTest, BooksTheOutcomePaysThePotOnceAndCountsItOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResultMultiTest,
-                         ::testing::Values(ResultCase{1, 1000, 6000, "507", "2K", "0", true, false},
-                                           ResultCase{0, 1000, 5000, "509", "1K", "1K", true, true},
-                                           ResultCase{-1, 1000, 4000, "508", "0", "2K", false, true},
-                                           ResultCase{1, 0, 4000, "507", "0", "0", true, false}));
+                         ::testing::Values(ResultCase{"Win", 1, 1000, 6000, "507", "2K", "0", true, false},
+                                           ResultCase{"Draw", 0, 1000, 5000, "509", "1K", "1K", true, true},
+                                           ResultCase{"Loss", -1, 1000, 4000, "508", "0", "2K", false, true},
+                                           ResultCase{"WinForNoStake", 1, 0, 4000, "507", "0", "0", true, false}),
+                         [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VersusScreensTest, TheResultsMainMenuButtonLeavesTheRoomForTheMenu) {
   openMenu();

@@ -64,6 +64,19 @@ TEST_F(VersusScreensTest, TheResultsMainMenuButtonLeavesTheRoomForTheMenu) {
   tap("goHome");
   EXPECT_TRUE(sent(48));  // LEFT_ROOM
   EXPECT_EQ(engine.scenes().pendingScene(), "MainScene");
+  host.sent.clear();
+  engine.runFrame();  // the panel goes with its scene, and leaves no second time
+  EXPECT_FALSE(sent(48));
+}
+
+TEST_F(VersusScreensTest, AResultPanelGoneWithItsSceneLeavesTheRoom) {
+  openMenu();
+  manager().showPopup(ResultMultiManager::NAME);
+  engine.runFrame();
+  EXPECT_FALSE(sent(48));
+  manager().changeScene("MainScene");
+  engine.runFrame();
+  EXPECT_TRUE(sent(48));
 }
 
 }  // namespace

@@ -97,6 +97,18 @@ void ResultMultiManager::showAmounts() {
 void ResultMultiManager::close() { goHome(); }
 
 void ResultMultiManager::goHome() {
-  VersusExchange::leaveRoom();
+  leaveRoom();
   UIManager::Instance().changeScene(ConstantData::SCENE_MAIN);
+}
+
+void ResultMultiManager::leaveRoom() {
+  if (_leftRoom) return;
+  _leftRoom = true;
+  VersusExchange::leaveRoom();
+}
+
+void ResultMultiManager::onDestroy() {
+  // However the match scene ends, the finished match's room is left, once.
+  if (_result.isSettled()) leaveRoom();
+  UIScreen::onDestroy();
 }

@@ -18,6 +18,7 @@ class ResultMultiManager : public UIScreen {
   void awake() override;
   void onEnable() override;
   void update() override;
+  void onDestroy() override;
   void close() override;
 
   /// "Main Menu": leaves the match.
@@ -27,8 +28,10 @@ class ResultMultiManager : public UIScreen {
 
  private:
   void showAmounts();
+  void leaveRoom();
 
   VersusResult _result;
+  bool _leftRoom = false;
   Text* _title = nullptr;
   Text* _myFlag = nullptr;
   Text* _enemyFlag = nullptr;

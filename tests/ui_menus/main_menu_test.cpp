@@ -73,6 +73,11 @@ TEST_F(MenuTest, EachModeStartsItsMatchScene) {
                         Case{"setMulti", Mode::MULTI, "GameScene"}, Case{"set100Pin", Mode::PIN_100, "BonusScene"}}) {
     openMenu();
     tap(c.button);
+    // A versus match starts from its stake.
+    if (c.mode == Mode::MULTI) {
+      EXPECT_EQ(topPopup(), "BettingPopup");
+      tap("setBettingPrice/0");
+    }
     EXPECT_EQ(GameManager::Instance().gameMode, c.mode) << c.button;
     EXPECT_EQ(engine.scenes().pendingScene(), c.scene) << c.button;
     engine.runFrame();

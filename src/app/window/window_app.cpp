@@ -37,6 +37,7 @@
 #include "window/match_runner.h"
 #include "window/score_overlay.h"
 #include "window/window_script_device.h"
+#include "window/window_versus.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ int WindowApp::run() {
     engine.addSystem(input);
 
     MatchRunner runner(engine, &input, _options);
+    WindowVersus versus(_options);
     GameScenes::registerAll(engine.scenes(), [&runner](Scene& scene) { runner.build(scene); });
     if (_options.preview) {
       const PreviewOptions preview = previewFor(_options);
@@ -245,6 +247,7 @@ int WindowApp::run() {
           pacer.markAnimating();
         }
         runner.update();
+        versus.update();
         if (Application::quitRequested()) {
           if (player) player->stop("the game was closed");
           running = false;

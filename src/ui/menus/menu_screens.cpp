@@ -9,6 +9,7 @@
 #include "ui/menus/quit_popup.h"
 #include "ui/menus/slide_popup.h"
 #include "ui/menus/ui_main.h"
+#include "ui/versus/versus_screens.h"
 
 namespace {
 template <typename T>
@@ -26,4 +27,5 @@ void MenuScreens::registerAll() {
   bind<AgreePopup>("AgreePopup");
   bind<PausePopup>("PausePopup");
   bind<NoticePopup>("NoticePopup");
+  VersusScreens::registerAll();
 }

@@ -82,6 +82,5 @@ void InappManager::complete(const std::string& productId) {
 void InappManager::reset() {
   _testStore = false;
   _listener = nullptr;
-  _presenter = nullptr;
   _completed = 0;
 }

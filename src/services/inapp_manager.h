@@ -61,7 +61,7 @@ class InappManager {
   InappListener& listener();
   /// Purchases completed in this run (tests read it).
   int completedCount() const { return _completed; }
-  /// Back to the start state (tests).
+  /// Back to the start state, keeping the presenter (tests).
   void reset();
 
  private:

@@ -49,6 +49,7 @@ const char* const APP_USAGE =
     "  --screenshot FILE [--after-seconds T]\n"
     "                                      play T simulated seconds, write a PNG, exit\n"
     "  --autoplay                          the computer throws for you\n"
+    "  --test-store                        a store with test prices that takes no money\n"
     "  --bg N, --lane N, --ball N          show background 0..5, lane 0..5, ball 0..9\n"
     "  --frames N                          draw N frames, print when the first is on\n"
     "                                      screen, exit (timing the start-up)\n"
@@ -77,6 +78,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       options.matchChosen = true;
     } else if (arg == "--obstacles") {
       options.obstacles = true;
+    } else if (arg == "--test-store") {
+      options.testStore = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
     } else if (arg == "--preview") {

@@ -5,6 +5,8 @@
 #include "profile/constant_data.h"
 #include "ui/menus/choice_popup.h"
 #include "ui/menus/slide_popup.h"
+#include "localization/xml_localization.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -155,6 +157,29 @@ TEST_F(MenuTest, AChoicePopupAskedAgainChangesItsQuestion) {
   manager().showPopup(ConstantData::POPUP_CHOICE, 0, false);  // 0 keeps type and text
   EXPECT_EQ(choice->_popupType, ChoicePopup::CHOICE_POPUP_TYPE::RETRY);
   EXPECT_EQ(manager().popupNames().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TroubleMetAwayFromTheMenuIsToldOnceInThePlayersLanguage) {
+  GameManager::Instance().playerNotices.add(PlayerNotices::Kind::PROFILE_KEPT_ASIDE, "/player.dat.damaged-20261223T120000Z");
+  GameManager::Instance().playerNotices.add(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED);
+  XmlLocalization::setGameLanguage(XmlLocalization::Language::de);
+  openMenu();
+  ASSERT_EQ(topPopup(), "NoticePopup");
+  const std::string shown = UiBuilder::findComponent<Text>(manager().topPopup()->gameObject(), "message")->text;
+  EXPECT_NE(shown.find("player.dat.damaged-20261223T120000Z"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("/player.dat"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Profil"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\n\n"), std::string::npos) << shown;  // both notices
+  XmlLocalization::setGameLanguage(XmlLocalization::Language::en);
+  tap("close");
+  EXPECT_EQ(topPopup(), "none");
+  manager().showScreen("LogoUI");
+  manager().showScreen("MainMenuUI");
+  EXPECT_EQ(topPopup(), "none");  // told once
 }
 
 }  // namespace

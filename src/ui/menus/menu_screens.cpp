@@ -7,6 +7,7 @@
 #include "ui/menus/attendance_popup.h"
 #include "ui/menus/choice_popup.h"
 #include "ui/menus/games_service_popup.h"
+#include "ui/menus/notice_popup.h"
 #include "ui/menus/pause_popup.h"
 #include "ui/menus/quit_popup.h"
 #include "ui/menus/setting_popup.h"
@@ -32,6 +33,7 @@ void MenuScreens::registerAll() {
   bind<ChoicePopup>("ChoicePopup");
   bind<AgreePopup>("AgreePopup");
   bind<PausePopup>("PausePopup");
+  bind<NoticePopup>("NoticePopup");
   bind<ShopPopup>("ShopPopup");
   bind<StorePopup>("StorePopup");
   bind<SpecialShopPopup>("SpecialShopPopup");

@@ -10,8 +10,6 @@ namespace MenuText {
 
 /// The table's text `id` in the current language with {0}, {1}, ... replaced by `values`.
 std::string format(int id, std::initializer_list<std::string> values);
-/// `pattern` with {0}, {1}, ... replaced by `values` (a place without a value stays).
-std::string fill(const std::string& pattern, std::initializer_list<std::string> values);
 /// Counts language and table changes; a screen compares it with what it last saw.
 int languageRevision();
 

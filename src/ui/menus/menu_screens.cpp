@@ -17,6 +17,7 @@
 #include "ui/menus/store_popup.h"
 #include "ui/menus/ui_main.h"
 #include "ui/menus/ui_profile.h"
+#include "ui/menus/ui_stage_select.h"
 
 namespace {
 template <typename T>
@@ -39,6 +40,7 @@ void MenuScreens::registerAll() {
   bind<SpecialShopPopup>("SpecialShopPopup");
   bind<SettingPopup>("SettingPopup");
   bind<UIProfile>("UIProfile");
+  bind<UIStageSelect>("UIStageSelect");
   bind<AttendancePopup>("AttendancePopup");
   bind<AlertPopup>("AlertPopup");
   bind<GamesServicePopup>("GamesServicePopup");

@@ -3,15 +3,12 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_template.h"
+#include "ui/framework/scroll_list_binding.h"
 
 namespace TemplateRows {
 
 const UiTemplateNode* findNode(const UiTemplateNode& root, const std::string& name) {
-  if (root.name == name) return &root;
-  for (const UiTemplateNode& child : root.children) {
-    if (const UiTemplateNode* found = findNode(child, name)) return found;
-  }
-  return nullptr;
+  return ScrollListBinding::findNode(root, name);
 }
 
 GameObject& build(const UiTemplateNode& prototype, const std::string& name, Vector2 position, GameObject& parent) {

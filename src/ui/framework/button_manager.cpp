@@ -68,8 +68,8 @@ bool ButtonManager::hasBonusMap(int number) {
 }
 
 void ButtonManager::rename() {
-  // Only re-bound buttons get here, never every frame. A bonus entry is "bonus/n".
-  gameObject().setName((_isBonus ? std::string(BONUS_NAME) : _baseName) + "/" + std::to_string(_number));
+  // Only re-bound buttons get here, never every frame.
+  gameObject().setName(_baseName + "/" + std::to_string(_number));
 }
 
 void ButtonManager::showPicture(const std::string& sprite) {
@@ -88,10 +88,10 @@ void ButtonManager::setButton(int number, int maxStage) {
   const PlayerInfo& profile = PlayerInfo::Instance();
   const int cleared = profile.clearLevel();
   _number = number;
+  rename();
   if (_stageNumber != nullptr) _stageNumber->setText(std::to_string(number));
 
   _isBonus = isBonusCandidate(number, cleared) && profile.clearBonusLevel() < number && hasBonusMap(number);
-  rename();
   const bool locked = cleared + 1 < number;
   if (_isBonus) showPicture(locked ? _spriteBonusLock : _spriteBonus);
 

@@ -4,8 +4,7 @@
 // a tap on an open one starts that stage.
 //
 // The button's element is renamed "NAME/n" (NAME as the template named it, n the stage it
-// stands for), or "bonus/n" while it stands for bonus stage n, so a UI script taps
-// "startGame/12" wherever the list has scrolled.
+// stands for), so a UI script taps "startGame/12" wherever the list has scrolled.
 #pragma once
 
 #include <array>
@@ -22,8 +21,6 @@ class Text;
 
 class ButtonManager : public Component {
  public:
-  /// The name a button takes while it stands for a bonus stage ("bonus/n").
-  static constexpr const char* BONUS_NAME = "bonus";
   /// Grades a stage can be cleared with: 0 (not yet) to 4 (perfect game).
   static constexpr int GRADE_COUNT = 5;
 

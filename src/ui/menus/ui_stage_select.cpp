@@ -10,6 +10,8 @@
 #include "profile/player_info.h"
 #include "services/adapter.h"
 #include "services/utils.h"
+#include "ui/framework/button_index_manager.h"
+#include "ui/framework/button_manager.h"
 #include "ui/framework/scroll_controller.h"
 #include "ui/framework/scroll_list_binding.h"
 #include "ui/framework/ui_manager.h"
@@ -49,13 +51,32 @@ void UIStageSelect::awake() {
 
 void UIStageSelect::onEnable() {
   _maxStage = ConstantData::MAX_STAGE;
-  if (_scroll != nullptr) _scroll->setScroll(_maxStage, _rowCount);
+  if (_scroll != nullptr) {
+    _scroll->setScroll(_maxStage, _rowCount);
+    nameBonusEntries();
+  }
   setTotalStar();
 }
 
 void UIStageSelect::update() {
   // The star total is filled in, so it follows a language switched in the settings.
   if (_seenLanguage != MenuText::languageRevision()) setTotalStar();
+}
+
+void UIStageSelect::lateUpdate() {
+  if (_scroll == nullptr) return;
+  if (_namedAtIndex == _scroll->_applyIndex && _namedAtRows == static_cast<int>(_scroll->_indexManager.size())) return;
+  nameBonusEntries();
+}
+
+void UIStageSelect::nameBonusEntries() {
+  _namedAtIndex = _scroll->_applyIndex;
+  _namedAtRows = static_cast<int>(_scroll->_indexManager.size());
+  for (ButtonIndexManager* row : _scroll->_indexManager) {
+    for (ButtonManager* button : row->_buttons) {
+      if (button != nullptr && button->isBonus()) button->gameObject().setName("bonus/" + std::to_string(button->number()));
+    }
+  }
 }
 
 void UIStageSelect::setTotalStar() {

@@ -15,6 +15,7 @@ class UIStageSelect : public UIScreen {
   void awake() override;
   void onEnable() override;
   void update() override;
+  void lateUpdate() override;
   bool backkey() override;
 
   void setTotalStar();
@@ -31,6 +32,11 @@ class UIStageSelect : public UIScreen {
 
  private:
   Routine gotoMainAfterAd();
+  /// Buttons standing for a bonus stage are named "bonus/n" (the list names every button
+  /// "stage/n"); done only when the list has renumbered its rows.
+  void nameBonusEntries();
+  int _namedAtIndex = -1;
+  int _namedAtRows = -1;
   bool _leaving = false;
   int _seenLanguage = -1;
 };

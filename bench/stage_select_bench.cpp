@@ -58,6 +58,11 @@ constexpr float THROW_SPEED = 140.0f;
 constexpr int WARM_UP_FRAMES = 120;
 
 struct Figures {
+  // Room made up front, so the figures themselves are not counted as the frames' allocations.
+  Figures() {
+    ms.reserve(20000);
+    allocations.reserve(20000);
+  }
   std::vector<double> ms;
   std::vector<long long> allocations;
 };
@@ -126,6 +131,19 @@ int main() {
       std::fprintf(stderr, "stage_select_bench: the stage select has no list\n");
       status = 1;
     } else {
+      {
+        // The list standing still: what a frame costs with nothing moving.
+        Figures still;
+        for (int frame = 0; frame < 300; ++frame) {
+          const long long allocationsBefore = gAllocations.load();
+          const auto start = std::chrono::steady_clock::now();
+          engine.runFrame();
+          renderer.finish();
+          still.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+          still.allocations.push_back(gAllocations.load() - allocationsBefore);
+        }
+        print("standing still", still, 0, 0);
+      }
       for (int leg = 0; leg < 2; ++leg) {
         // Up to the last stage, then back down to the first.
         const float direction = leg == 0 ? -1.0f : 1.0f;

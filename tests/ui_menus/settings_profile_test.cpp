@@ -77,6 +77,17 @@ TEST_F(SettingsTest, ASavedLanguageThatIsNoLanguageIsIgnored) {
   EXPECT_EQ(LanguageChoice::saved(), "th");
 }
 
+TEST_F(SettingsTest, TheNextRunStartsInTheChosenLanguage) {
+  tap("showSetting");
+  tapLanguage("hi");
+  GameManager::Instance().setMyLanguage("en");
+  UiTextBinding::followLanguage();
+  engine.scenes().loadSceneNow(GameScenes::SCENE_LOGO);
+  engine.runFrame();
+  engine.runFrame();
+  EXPECT_EQ(UiTextSettings::language(), "hi");
+}
+
 TEST_F(SettingsTest, SoundOffTakesEffectBeforeTheButtonSoundAndTheSteeringFollows) {
   tap("showSetting");
   PlayerInfo& profile = PlayerInfo::Instance();

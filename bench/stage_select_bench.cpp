@@ -11,17 +11,16 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "content/ui/ui_art.h"
+#include "allocation_counter.h"
 #include "platform/core/log.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/render/gl_renderer.h"
@@ -35,18 +34,6 @@
 #include "ui/framework/scroll_controller.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/game_scenes.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -131,17 +118,19 @@ int main() {
       std::fprintf(stderr, "stage_select_bench: the stage select has no list\n");
       status = 1;
     } else {
+      // One frame drawn to glFinish, its time and allocations noted.
+      const auto measuredFrame = [&](Figures& figures) {
+        const long long allocationsBefore = AllocationCounter::now();
+        const auto start = std::chrono::steady_clock::now();
+        engine.runFrame();
+        renderer.finish();
+        figures.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        figures.allocations.push_back(AllocationCounter::now() - allocationsBefore);
+      };
       {
         // The list standing still: what a frame costs with nothing moving.
         Figures still;
-        for (int frame = 0; frame < 300; ++frame) {
-          const long long allocationsBefore = gAllocations.load();
-          const auto start = std::chrono::steady_clock::now();
-          engine.runFrame();
-          renderer.finish();
-          still.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-          still.allocations.push_back(gAllocations.load() - allocationsBefore);
-        }
+        for (int frame = 0; frame < 300; ++frame) measuredFrame(still);
         print("standing still", still, 0, 0);
       }
       for (int leg = 0; leg < 2; ++leg) {
@@ -155,12 +144,7 @@ int main() {
         int renumbers = 0, lastIndex = list->_index;
         for (int frame = 0; frame < 20000 && list->_index != target; ++frame) {
           if (std::abs(list->_deltaValue) < 5.0f) list->_deltaValue = direction * THROW_SPEED;
-          const long long allocationsBefore = gAllocations.load();
-          const auto start = std::chrono::steady_clock::now();
-          engine.runFrame();
-          renderer.finish();
-          figures.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-          figures.allocations.push_back(gAllocations.load() - allocationsBefore);
+          measuredFrame(figures);
           if (list->_index != lastIndex) ++renumbers;
           lastIndex = list->_index;
         }

@@ -1,5 +1,7 @@
 #include "ui/menus/setting_popup.h"
 
+#include <utility>
+
 #include "content/ui/ui_theme.h"
 #include "localization/xml_localization.h"
 #include "platform/ui/button.h"
@@ -17,6 +19,13 @@
 #include "ui/framework/ui_text_binding.h"
 
 namespace {
+/// Buttons that play the button sound before they act.
+constexpr std::pair<const char*, void (SettingPopup::*)()> SOUNDED_BUTTONS[] = {
+    {"showReview", &SettingPopup::showReview},
+    {"getReward", &SettingPopup::getReward},
+    {"showGdprPopup", &SettingPopup::showGdprPopup},
+    {"setSignIn", &SettingPopup::setSignIn},
+};
 const char* languageCode(int index) { return XmlLocalization::languageName(static_cast<XmlLocalization::Language>(index)); }
 }  // namespace
 
@@ -29,26 +38,17 @@ void SettingPopup::awake() {
   _btnGdpr = element("showGdprPopup");
   _txtSignIn = part<Text>("setSignIn/label");
   _imgSignIn = part<Image>("setSignIn/icon");
+  // Sound plays inside setSound (after the switch) and not at all for steering.
   onButton("setSound", [this] { setSound(); });
   onButton("setPush", [this] { setPush(); });
   onButton("setControlTilt", [this] { setControlTilt(); });
   onButton("setControlTouch", [this] { setControlTouch(); });
-  onButton("showReview", [this] {
-    playButtonSound();
-    showReview();
-  });
-  onButton("getReward", [this] {
-    playButtonSound();
-    getReward();
-  });
-  onButton("showGdprPopup", [this] {
-    playButtonSound();
-    showGdprPopup();
-  });
-  onButton("setSignIn", [this] {
-    playButtonSound();
-    setSignIn();
-  });
+  for (const auto& [name, action] : SOUNDED_BUTTONS) {
+    onButton(name, [this, action = action] {
+      playButtonSound();
+      (this->*action)();
+    });
+  }
   onButton("close", [this] { close(); });
   // The language buttons are named "language/CODE"; their labels are each language's own name.
   GameObject* languages = element("languages");

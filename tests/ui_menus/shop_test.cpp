@@ -9,6 +9,7 @@
 #include "services/inapp_manager.h"
 #include "ui/menus/ball_portrait.h"
 #include "ui/menus/choice_popup.h"
+#include "ui/menus/currency_button.h"
 #include "ui/menus/shop_catalogue.h"
 #include "ui/menus/shop_popup.h"
 
@@ -237,6 +238,32 @@ TEST_F(ShopTest, AProfileWithAShortOrLongBallListShowsTheBallsItNames) {
   openShop(2);
   EXPECT_TRUE(shown("equipBall/9"));
   EXPECT_TRUE(shown("purchaseBall/2"));
+}
+
+TEST_F(ShopTest, TheMenuCountersFollowTheBalanceAndOpenTheirTabs) {
+  PlayerInfo& profile = PlayerInfo::Instance();
+  profile.setGold(123456789012);
+  EXPECT_EQ(label("goldText"), "123,456M");
+  tap("showChipShop");
+  auto* shop = dynamic_cast<ShopPopup*>(manager().topPopup());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->selectedTab(), 1);
+  manager().closePopup();
+  profile.setDiamond(1234);
+  EXPECT_EQ(label("diamondText"), "1,234");
+  tap("showDiamondShop");
+  EXPECT_EQ(dynamic_cast<ShopPopup*>(manager().topPopup())->selectedTab(), 0);
+}
+
+TEST_F(ShopTest, InAMatchTheCountersOpenTheSinglePurposePopups) {
+  GameObject& counter = UiBuilder::element(engine.activeScene(), &engine.activeScene().find("Canvas")->transform(), "counter");
+  ChipButton::attach(counter, nullptr, true).showChipShop();
+  EXPECT_EQ(topPopup(), "GoldPopup");
+  EXPECT_TRUE(shown("goldPanel"));
+  manager().closePopup();
+  DiamondButton::attach(counter, nullptr, true).showDiamondShop();
+  EXPECT_EQ(topPopup(), "DiamondPopup");
+  EXPECT_TRUE(shown("diamondPanel"));
 }
 
 TEST_F(ShopTest, EveryBallTurnsInItsOwnFinish) {

@@ -13,9 +13,9 @@
 #include "profile/player_info.h"
 #include "services/ad_service.h"
 #include "services/adapter.h"
-#include "services/utils.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/menus/currency_button.h"
 #include "ui/menus/menu_actions.h"
 #include "ui/menus/notice_popup.h"
 
@@ -70,6 +70,9 @@ void UIMain::awake() {
   _btnReward = part<Button>("showRewardAd");
   _goldText = part<Text>("goldText");
   _diamondText = part<Text>("diamondText");
+  // The counters follow the balance themselves and open the shop's chip or diamond tab.
+  if (GameObject* chips = element("showChipShop")) ChipButton::attach(*chips, _goldText, false);
+  if (GameObject* diamonds = element("showDiamondShop")) DiamondButton::attach(*diamonds, _diamondText, false);
   for (const char* name : {"showFacebook", "showYoutube", "showShare", "showReview"}) {
     RectTransform* rect = part<RectTransform>(name);
     if (std::string(name) == "showFacebook") _btnFacebook = rect;
@@ -120,7 +123,6 @@ void UIMain::onEnable() {
   }
   showMenuFacebookOrYoutube();
   game.isCheckSpecialPackage = true;
-  refreshBalance();
   if (profile.attendanceDay() < todayAttendanceDay()) UIManager::Instance().showPopup(ConstantData::POPUP_ATTENDANCE, 0, true);
   // Trouble met away from any screen (a damaged file kept aside, a failed save) is told once.
   if (!game.playerNotices.pending().empty()) UIManager::Instance().showPopup(NoticePopup::NAME, 0, false);
@@ -134,15 +136,7 @@ void UIMain::showMenuFacebookOrYoutube() {
   game.isYoutubeButton = !game.isYoutubeButton;
 }
 
-void UIMain::refreshBalance() {
-  const PlayerInfo& profile = PlayerInfo::Instance();
-  if (_goldText != nullptr) _goldText->text = Utils::getCommaNum(profile.gold());
-  if (_diamondText != nullptr) _diamondText->text = Utils::getCommaNum(profile.diamond());
-}
-
 void UIMain::update() {
-  // Chips and diamonds change under the menu (daily reward, a purchase): keep them current.
-  refreshBalance();
   if (_multiLockIcon != nullptr) _multiLockIcon->setActive(!MenuActions::isMultiOpen());
 }
 

@@ -62,7 +62,6 @@ class UIMain : public UIScreen {
 
  private:
   void bindButtons();
-  void refreshBalance();
   void showMenuFacebookOrYoutube();
   Routine blinkMultiLock();
   RoutineHandle _blink;

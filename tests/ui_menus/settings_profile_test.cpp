@@ -9,16 +9,31 @@
 #include "platform/ui/ui_text_settings.h"
 #include "profile/constant_data.h"
 #include "platform/host/desktop_games_service.h"
+#include "services/ad_service.h"
+#include "services/adapter.h"
 #include "services/gpgs_manager.h"
 #include "ui/framework/ui_text_binding.h"
 #include "services/inapp_manager.h"
 #include "services/language_choice.h"
 #include "ui/menus/alert_popup.h"
+#include "ui/menus/reward_ad.h"
 #include "ui/menus/setting_popup.h"
 #include "ui/menus/special_shop_popup.h"
 #include "ui/menus/ui_profile.h"
 
 namespace {
+
+/// A video always ready; counts the videos asked for.
+class ReadyAds : public AdService {
+ public:
+  void BannerView(bool) override {}
+  void MediumView(bool) override {}
+  void ShowInterstitial() override {}
+  void ShowRewardAd() override { ++videos; }
+  bool IsRewardReady() const override { return ready; }
+  bool ready = true;
+  int videos = 0;
+};
 
 class SettingsTest : public MenuTest {
  protected:
@@ -197,6 +212,29 @@ TEST_F(SettingsTest, TheSpecialOfferFollowsTheClearedStages) {
   EXPECT_EQ(topPopup(), "StorePopup");
   tap("confirmPurchase");
   EXPECT_EQ(PlayerInfo::Instance().itemTwinBall(), twin + 15);
+}
+
+TEST_F(SettingsTest, ARewardButtonIsPressableOnlyWithAVideoAndAContinueVideoPaysNoDiamonds) {
+  ReadyAds ads;
+  AdService::install(&ads);
+  GameObject& object = UiBuilder::element(engine.activeScene(), &engine.activeScene().find("Canvas")->transform(), "reward");
+  object.addComponent<Button>();
+  RewardAd& button = RewardAd::attach(object, true);
+  EXPECT_TRUE(button._btnRewrad->interactable);
+  ads.ready = false;
+  engine.runFrame();
+  button.onClick();
+  EXPECT_EQ(ads.videos, 0);
+  ads.ready = true;
+  engine.runFrame();
+  const int diamonds = PlayerInfo::Instance().diamond();
+  button.onClick();
+  EXPECT_EQ(ads.videos, 1);
+  EXPECT_TRUE(GameManager::Instance().isRewardContinue);
+  Adapter::Instance().receive(static_cast<int>(MESSAGE::ADMOB_REWARD_RECEIVE));
+  EXPECT_EQ(PlayerInfo::Instance().diamond(), diamonds);
+  EXPECT_TRUE(GameManager::Instance().isRewardContinueReady);
+  AdService::install(nullptr);
 }
 
 TEST_F(SettingsTest, OnADesktopTheGamesServiceListsAreOurOwn) {

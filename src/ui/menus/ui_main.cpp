@@ -17,6 +17,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/currency_button.h"
 #include "ui/menus/menu_actions.h"
+#include "ui/menus/reward_ad.h"
 #include "ui/menus/notice_popup.h"
 
 namespace {
@@ -111,7 +112,7 @@ void UIMain::bindButtons() {
       (this->*action)();
     });
   }
-  if (_btnReward != nullptr) _btnReward->onClick.add([this] { showRewardAd(_btnReward); });
+  if (_btnReward != nullptr) RewardAd::attach(_btnReward->gameObject(), false);
 }
 
 void UIMain::onEnable() {
@@ -252,9 +253,3 @@ void UIMain::showYoutube() {
 }
 
 void UIMain::showReview() { Adapter::Instance().send(MESSAGE::MOREGAMES_GAME, std::string(ConstantData::PACKAGE_NAME)); }
-
-void UIMain::showRewardAd(Button* button) {
-  if (button != nullptr) button->interactable = false;
-  GameManager::Instance().isRewardContinue = false;
-  Adapter::Instance().send(MESSAGE::SHOW_ADMOB_REWARD);
-}

@@ -22,7 +22,6 @@ namespace {
 /// Buttons that play the button sound before they act.
 constexpr std::pair<const char*, void (SettingPopup::*)()> SOUNDED_BUTTONS[] = {
     {"showReview", &SettingPopup::showReview},
-    {"getReward", &SettingPopup::getReward},
     {"showGdprPopup", &SettingPopup::showGdprPopup},
     {"setSignIn", &SettingPopup::setSignIn},
 };

@@ -24,6 +24,8 @@ class SettingPopup : public UIScreen {
   void setLanguage(const std::string& code);
   void showReview();
   void showFacebook();
+  /// The host's free-diamond offer for this player's id (no button on a desktop, whose
+  /// host serves no offer).
   void getReward();
   void showGdprPopup();
   /// Signs in, or out when signed in.

@@ -109,6 +109,12 @@ TEST_F(ShopTest, TooFewChipsOffersTheChipShopAndTakesNothing) {
   EXPECT_EQ(choiceType(), 2);
   EXPECT_EQ(profile.gold(), ShopCatalogue::ballPrice(5) - 1);
   EXPECT_FALSE(profile.isOwnedBall(5));
+  // Yes leads to the shop's chip tab.
+  tap("OnClick");
+  auto* shop = dynamic_cast<ShopPopup*>(manager().topPopup());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->selectedTab(), 1);
+  EXPECT_TRUE(shown("goldPanel"));
 }
 
 TEST_F(ShopTest, InAMatchTheShortageLeadsToTheChipPopup) {

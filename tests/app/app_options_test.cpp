@@ -45,7 +45,8 @@ TEST(AppOptions, BadArgumentsGetOneClearLine) {
       {"--mode", "bowling"}, {"--stage", "0"},         {"--stage", "1001"},     {"--stage", "3x"},
       {"--size", "720"},     {"--size", "0x100"},      {"--size", "99999x10"},  {"--after-seconds", "-1"},
       {"--after-seconds", "nan"}, {"--after-seconds"}, {"--ball", "10"},        {"--seed", "-4"},
-      {"--frobnicate"},
+      {"--frobnicate"},      {"--mode", "offline", "--bonus"}, {"--mode", "multi", "--bonus"},
+      {"--mode", "pin100", "--stage", "3"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -46,7 +46,8 @@ TEST_F(MenuTest, ADamagedSavedStageIsRefusedAndKept) {
   ASSERT_TRUE(DataFolder::write(ConstantData::TEMP_STAGE_FILE, std::string(300, '\x07')));
   tap("setStage");
   tap("OnClick");
-  EXPECT_EQ(countOf(logged, TempData::INVALID_MESSAGE), 1);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0], std::string(TempData::INVALID_MESSAGE) + ": " + DataFolder::fullPath(ConstantData::TEMP_STAGE_FILE));
   EXPECT_TRUE(DataFolder::exists(ConstantData::TEMP_STAGE_FILE));
 }
 

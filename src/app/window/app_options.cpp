@@ -145,6 +145,15 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       return std::nullopt;
     }
   }
+  // A flag that would be quietly ignored is refused instead.
+  if (options.bonus && options.mode != 0) {
+    error = "--bonus is a stage's bonus stage: it goes with --mode stage only";
+    return std::nullopt;
+  }
+  if (options.stage > 0 && options.mode == 3) {
+    error = "--stage does not go with --mode pin100 (the hundred-pin field has no stages)";
+    return std::nullopt;
+  }
   if (!options.screenshot.empty()) options.autoplay = true;
   return options;
 }

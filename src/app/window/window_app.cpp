@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -38,6 +40,27 @@
 #include "window/window_script_device.h"
 
 namespace {
+
+/// A data folder that lives as long as the run.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(bool wanted) {
+    if (!wanted) return;
+    char pattern[] = "/tmp/bowling-screenshot-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) _path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool active() const { return !_path.empty(); }
+  const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
+};
 
 PreviewOptions previewFor(const AppOptions& options) {
   PreviewOptions preview;
@@ -97,8 +120,12 @@ int WindowApp::run() {
     std::fprintf(stderr, "bowling: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  if (!DataFolder::configure(_options.dataDir)) {
-    std::fprintf(stderr, "bowling: cannot use the data folder %s\n", _options.dataDir.c_str());
+  // A screenshot plays on a profile of its own unless a folder is given: the computer's
+  // throws are not the player's.
+  ScratchFolder screenshotFolder(screenshot && _options.dataDir.empty());
+  const std::string dataDir = screenshotFolder.active() ? screenshotFolder.path() : _options.dataDir;
+  if (!DataFolder::configure(dataDir)) {
+    std::fprintf(stderr, "bowling: cannot use the data folder %s\n", dataDir.c_str());
     SDL_Quit();
     return 1;
   }

@@ -16,12 +16,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "platform/core/log.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/render/ui_draw_list.h"
@@ -36,20 +35,6 @@
 #include "profile/player_info.h"
 #include "ui/framework/scroll_controller.h"
 #include "ui/framework/scroll_list_builder.h"
-
-// ---- Counting heap allocations ----
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -136,9 +121,9 @@ void measureFrames(benchmark::State& state, ScrollScene& scene, Before before, F
   long long allocations = 0;
   for (auto _ : state) {
     before();
-    const long long start = gAllocations.load();
+    const long long start = AllocationCounter::now();
     frame();
-    allocations += gAllocations.load() - start;
+    allocations += AllocationCounter::now() - start;
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["objects_created"] = static_cast<double>(scene.objects() - objectsBefore);

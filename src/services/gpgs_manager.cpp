@@ -11,6 +11,7 @@
 
 namespace {
 GamesServiceClient* gInstalled = nullptr;
+std::function<void(GPGSManager::Screen)> gDesktopScreens;
 std::unique_ptr<DesktopGamesService> gDesktop;
 }  // namespace
 
@@ -86,8 +87,17 @@ void GPGSManager::signinSuccess(bool isSuccess) {
   }
 }
 
-void GPGSManager::showAchievements() { client().showAchievementsUI(); }
-void GPGSManager::showLeaderboards() { client().showLeaderboardUI(); }
+void GPGSManager::setDesktopScreens(std::function<void(Screen)> show) { gDesktopScreens = std::move(show); }
+
+void GPGSManager::showAchievements() {
+  if (gInstalled == nullptr && gDesktopScreens) gDesktopScreens(Screen::ACHIEVEMENTS);
+  else client().showAchievementsUI();
+}
+
+void GPGSManager::showLeaderboards() {
+  if (gInstalled == nullptr && gDesktopScreens) gDesktopScreens(Screen::LEADERBOARDS);
+  else client().showLeaderboardUI();
+}
 
 void GPGSManager::unlockAchievement(const std::string& achiId) {
   log("unlock achievements : " + achiId);

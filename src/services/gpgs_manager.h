@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class GPGSManager {
   void SignIn(int signInWith, const std::optional<Bytes>& myData);
   /// Signs out, then tells the bridge (so the game is signed out too).
   void SignOut();
+  /// The service's own screens; on a desktop the game's own popups list the stand-in's
+  /// record (see setDesktopScreens).
   void showAchievements();
   void showLeaderboards();
   void unlockAchievement(const std::string& achiId);
@@ -50,6 +53,12 @@ class GPGSManager {
   static void resetDesktopClient();
   /// Back to the start state (tests).
   void reset();
+
+  /// Which screen the desktop stand-in is asked to show.
+  enum class Screen { ACHIEVEMENTS, LEADERBOARDS };
+  /// The menus' popups that list the desktop stand-in's achievements and best scores
+  /// (a device's client draws its own screens).
+  static void setDesktopScreens(std::function<void(Screen)> show);
 
  private:
   void log(const std::string& text) const;

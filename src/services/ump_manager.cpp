@@ -3,3 +3,7 @@
 void UmpManager::ShowPrivacyOptions(const std::function<void(bool)>& onAnswer) {
   if (onAnswer) onAnswer(false);
 }
+
+bool UmpManager::isEU() { return false; }
+
+void UmpManager::Show() {}

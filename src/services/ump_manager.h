@@ -9,4 +9,10 @@ class UmpManager {
  public:
   /// Asks the player (where a consent form exists) and answers whether ads may start.
   static void ShowPrivacyOptions(const std::function<void(bool)>& onAnswer);
+  /// Whether the player is one the consent rules of the European Union cover. The desktop
+  /// build has no consent form to show (it shows no ads), so it answers false and the
+  /// settings keep their privacy button hidden.
+  static bool isEU();
+  /// Shows the consent form again (the settings' privacy button); nothing on a desktop.
+  static void Show();
 };

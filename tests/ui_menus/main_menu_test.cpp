@@ -31,15 +31,14 @@ TEST_F(MenuTest, TheStageButtonAsksFirstWhenAStageIsSaved) {
   EXPECT_EQ(engine.scenes().pendingScene(), "GameScene");
 }
 
-TEST_F(MenuTest, DecliningASavedStageDeletesItAndPlaysTheNextStage) {
+TEST_F(MenuTest, DecliningASavedStageDeletesItAndOpensTheStageSelect) {
   openMenu();
   PlayerInfo::Instance().setClearLevel(4);
   ASSERT_TRUE(TempData().write(ConstantData::TEMP_STAGE_FILE));
   tap("setStage");
   tap("close");
   EXPECT_FALSE(DataFolder::exists(ConstantData::TEMP_STAGE_FILE));
-  EXPECT_EQ(PlayerInfo::Instance().level, 5);
-  EXPECT_EQ(engine.scenes().pendingScene(), "GameScene");
+  EXPECT_EQ(engine.scenes().pendingScene(), "StageScene");
 }
 
 TEST_F(MenuTest, ADamagedSavedStageIsRefusedAndKept) {
@@ -69,7 +68,7 @@ TEST_F(MenuTest, EachModeStartsItsMatchScene) {
     Mode mode;
     const char* scene;
   };
-  for (const Case& c : {Case{"setStage", Mode::STAGE, "GameScene"}, Case{"setOffline", Mode::OFFLINE, "GameScene"},
+  for (const Case& c : {Case{"setStage", Mode::STAGE, "StageScene"}, Case{"setOffline", Mode::OFFLINE, "GameScene"},
                         Case{"setMulti", Mode::MULTI, "GameScene"}, Case{"set100Pin", Mode::PIN_100, "BonusScene"}}) {
     openMenu();
     tap(c.button);
@@ -100,11 +99,12 @@ TEST_F(MenuTest, TheDailyRewardIsOfferedOnTheFirstShowingOfADay) {
   PlayerInfo::Instance().setAttendanceDay(1);
   AgreeManager::setAgreed();
   engine.scenes().loadSceneNow("MainScene");
-  EXPECT_EQ(countOf(logged, "can not load UI 'AttendancePopup'"), 1);
-  PlayerInfo::Instance().setAttendanceDay(UIMain::todayAttendanceDay());
+  EXPECT_EQ(topPopup(), "AttendancePopup");
+  EXPECT_EQ(PlayerInfo::Instance().attendanceDay(), UIMain::todayAttendanceDay());
+  tap("close");
   manager().showScreen("LogoUI");
   manager().showScreen("MainMenuUI");
-  EXPECT_EQ(countOf(logged, "can not load UI 'AttendancePopup'"), 1);
+  EXPECT_EQ(topPopup(), "none");
 }
 
 TEST_F(MenuTest, TheBackKeyAsksBeforeQuittingAndQuitSavesTheProfile) {

@@ -21,6 +21,7 @@
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
+#include "services/inapp_manager.h"
 #include "sim/sim_command.h"
 #include "sim/ui_options.h"
 #include "stage/map_tools.h"
@@ -137,6 +138,7 @@ int runScript(const UiOptions& options) {
     return SimCommand::usageError("cannot use the data folder '" + options.dataDir + "'");
   }
   Random::global().seed(options.seed);
+  InappManager::Instance().setTestStore(options.testStore);
   Application::reset();
   PlayerInfo::Instance().load();
 

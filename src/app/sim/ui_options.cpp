@@ -41,7 +41,9 @@ std::optional<UiOptions> parseUiOptions(const std::vector<std::string>& args, st
       value = args[++i];
     }
     long long number = 0;
-    if (flag == "--json") {
+    if (flag == "--test-store") {
+      options.testStore = true;
+    } else if (flag == "--json") {
       options.json = true;
     } else if (flag == "--bonus") {
       options.bonus = true;

@@ -17,6 +17,8 @@ struct UiOptions {
   std::string dataDir;
   bool dataDirGiven = false;
   bool json = false;
+  /// The desktop store sells at test prices after a confirmation.
+  bool testStore = false;
   /// --mode/--stage/--bonus: start in that match instead of the start-up.
   bool matchChosen = false;
   GameManager::GameModeType mode = GameManager::GameModeType::STAGE;

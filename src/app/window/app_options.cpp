@@ -55,6 +55,7 @@ const char* const APP_USAGE =
     "  --relay HOST:PORT                   the versus relay for matches with a friend\n"
     "                                      (default: the settings, else one on this machine)\n"
     "  --invite-code CODE                  the code \"host a match\" opens (4 to 12 of A-Z, 2-9)\n"
+    "  --test-store                        a store with test prices that takes no money\n"
     "  --bg N, --lane N, --ball N          show background 0..5, lane 0..5, ball 0..9\n"
     "  --frames N                          draw N frames, print when the first is on\n"
     "                                      screen, exit (timing the start-up)\n"
@@ -83,6 +84,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       options.matchChosen = true;
     } else if (arg == "--obstacles") {
       options.obstacles = true;
+    } else if (arg == "--test-store") {
+      options.testStore = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
     } else if (arg == "--preview") {

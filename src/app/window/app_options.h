@@ -26,6 +26,8 @@ struct AppOptions {
   bool obstacles = false;
   /// The computer's aim plays the local player's throws (always so for screenshots).
   bool autoplay = false;
+  /// The desktop store sells at test prices after a confirmation (tests, demos).
+  bool testStore = false;
   /// The dressed lane without physics (looking at the art).
   bool preview = false;
   bool showSubCamera = false;

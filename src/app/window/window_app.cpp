@@ -30,6 +30,7 @@
 #include "platform/window/sdl_frame_pacing.h"
 #include "platform/window/sdl_window.h"
 #include "profile/player_info.h"
+#include "services/inapp_manager.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_script_runner.h"
 #include "ui/menus/game_scenes.h"
@@ -132,6 +133,7 @@ int WindowApp::run() {
   ContentCache::useFolder(DataFolder::path() + "/cache");
   BackgroundSaves::start();
   if (_options.seedGiven) Random::global().seed(_options.seed);
+  InappManager::Instance().setTestStore(_options.testStore);
   // The player's profile, as the game loads it at start-up; the sound follows its setting.
   PlayerInfo& profile = PlayerInfo::Instance();
   profile.load();

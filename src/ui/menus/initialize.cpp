@@ -6,6 +6,8 @@
 #include "services/ad_service.h"
 #include "services/agree_manager.h"
 #include "services/gpgs_manager.h"
+#include "services/inapp_manager.h"
+#include "services/language_choice.h"
 #include "services/more_manager.h"
 #include "services/ump_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -18,6 +20,10 @@ void Initialize::start() {
   // from the command line) sees the same one.
   GPGSManager::Instance().initGPGS();
   MoreManager::Init(ConstantData::PACKAGE_NAME);
+  InappManager::Instance().Initialize(ConstantData::INAPP_PIDS, nullptr);
+  // The language the player chose in the settings wins over the device's.
+  const std::string chosen = LanguageChoice::saved();
+  if (!chosen.empty()) GameManager::Instance().setMyLanguage(chosen);
   GameManager::Instance().myLanguage();
   UiTextBinding::followLanguage();
   startRoutine(sceneChange());

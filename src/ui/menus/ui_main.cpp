@@ -13,10 +13,11 @@
 #include "profile/player_info.h"
 #include "services/ad_service.h"
 #include "services/adapter.h"
-#include "services/utils.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/menus/currency_button.h"
 #include "ui/menus/menu_actions.h"
+#include "ui/menus/reward_ad.h"
 #include "ui/menus/notice_popup.h"
 
 namespace {
@@ -70,6 +71,9 @@ void UIMain::awake() {
   _btnReward = part<Button>("showRewardAd");
   _goldText = part<Text>("goldText");
   _diamondText = part<Text>("diamondText");
+  // The counters follow the balance themselves and open the shop's chip or diamond tab.
+  if (GameObject* chips = element("showChipShop")) ChipButton::attach(*chips, _goldText, false);
+  if (GameObject* diamonds = element("showDiamondShop")) DiamondButton::attach(*diamonds, _diamondText, false);
   for (const char* name : {"showFacebook", "showYoutube", "showShare", "showReview"}) {
     RectTransform* rect = part<RectTransform>(name);
     if (std::string(name) == "showFacebook") _btnFacebook = rect;
@@ -108,7 +112,7 @@ void UIMain::bindButtons() {
       (this->*action)();
     });
   }
-  if (_btnReward != nullptr) _btnReward->onClick.add([this] { showRewardAd(_btnReward); });
+  if (_btnReward != nullptr) RewardAd::attach(_btnReward->gameObject(), false);
 }
 
 void UIMain::onEnable() {
@@ -120,7 +124,6 @@ void UIMain::onEnable() {
   }
   showMenuFacebookOrYoutube();
   game.isCheckSpecialPackage = true;
-  refreshBalance();
   if (profile.attendanceDay() < todayAttendanceDay()) UIManager::Instance().showPopup(ConstantData::POPUP_ATTENDANCE, 0, true);
   // Trouble met away from any screen (a damaged file kept aside, a failed save) is told once.
   if (!game.playerNotices.pending().empty()) UIManager::Instance().showPopup(NoticePopup::NAME, 0, false);
@@ -134,15 +137,7 @@ void UIMain::showMenuFacebookOrYoutube() {
   game.isYoutubeButton = !game.isYoutubeButton;
 }
 
-void UIMain::refreshBalance() {
-  const PlayerInfo& profile = PlayerInfo::Instance();
-  if (_goldText != nullptr) _goldText->text = Utils::getCommaNum(profile.gold());
-  if (_diamondText != nullptr) _diamondText->text = Utils::getCommaNum(profile.diamond());
-}
-
 void UIMain::update() {
-  // Chips and diamonds change under the menu (daily reward, a purchase): keep them current.
-  refreshBalance();
   if (_multiLockIcon != nullptr) _multiLockIcon->setActive(!MenuActions::isMultiOpen());
 }
 
@@ -258,9 +253,3 @@ void UIMain::showYoutube() {
 }
 
 void UIMain::showReview() { Adapter::Instance().send(MESSAGE::MOREGAMES_GAME, std::string(ConstantData::PACKAGE_NAME)); }
-
-void UIMain::showRewardAd(Button* button) {
-  if (button != nullptr) button->interactable = false;
-  GameManager::Instance().isRewardContinue = false;
-  Adapter::Instance().send(MESSAGE::SHOW_ADMOB_REWARD);
-}

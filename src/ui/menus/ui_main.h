@@ -38,7 +38,6 @@ class UIMain : public UIScreen {
   void showFacebook();
   void showYoutube();
   void showReview();
-  void showRewardAd(Button* button);
 
   /// Today's attendance number: year * 365 + day of the year (1..366), local date.
   static int todayAttendanceDay();
@@ -62,7 +61,6 @@ class UIMain : public UIScreen {
 
  private:
   void bindButtons();
-  void refreshBalance();
   void showMenuFacebookOrYoutube();
   Routine blinkMultiLock();
   RoutineHandle _blink;

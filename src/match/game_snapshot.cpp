@@ -7,6 +7,7 @@
 #include "match/snapshot_rules.h"
 #include "match/temp_data.h"
 #include "platform/core/log.h"
+#include "platform/resources/background_saves.h"
 #include "platform/resources/data_folder.h"
 #include "profile/constant_data.h"
 #include "profile/player_info.h"
@@ -94,6 +95,7 @@ void Game::saveTemp() {
 }
 
 bool Game::loadTemp(const std::string& path) {
+  BackgroundSaves::flush();  // the snapshot read is the last one written, not one on its way
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream bytes;

@@ -7,6 +7,7 @@
 #include "match/snapshot_rules.h"
 #include "match/temp_data.h"
 #include "platform/core/log.h"
+#include "platform/resources/background_saves.h"
 #include "platform/resources/data_folder.h"
 #include "profile/constant_data.h"
 #include "profile/player_info.h"
@@ -32,11 +33,12 @@ void keepDamagedSnapshotAside(const char* file) {
 }
 
 std::optional<TempData> readSnapshotFile(const std::string& path) {
+  BackgroundSaves::flush();  // the snapshot read is the last one written, not one on its way
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  return TempData::decode(bytes.str());  // logged by the reader when invalid
+  return TempData::decode(bytes.str(), path);  // logged by the reader when invalid
 }
 
 /// The scene was built for the stage the player picked: a bonus stage's field of a

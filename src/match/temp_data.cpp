@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/resources/background_saves.h"
 #include "platform/resources/data_folder.h"
 
 namespace {
@@ -166,6 +167,7 @@ std::optional<TempData> TempData::read(const std::string& name) {
 }
 
 std::optional<TempData> TempData::readPath(const std::string& path) {
+  BackgroundSaves::flush();  // the snapshot read is the last one written, not one on its way
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;

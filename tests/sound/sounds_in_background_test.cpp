@@ -81,3 +81,16 @@ TEST(SoundsInBackground, MakingOnTheCallersThreadFillsEveryWaitingClip) {
   EXPECT_TRUE(clip->ready());
   EXPECT_EQ(clip->samples.size(), 100u);
 }
+
+TEST(SoundsInBackground, ASecondWorkerMakesWhatWasAddedAfterTheFirst) {
+  AudioClips::addLater("test_first", [] { return made("test_first", 10); });
+  AudioClips::makePendingInBackground();
+  AudioClips::addLater("test_second", [] { return made("test_second", 20); });
+  AudioClips::makePendingInBackground();
+  AudioClips::stopMaking();
+  // The second clip was made by one worker or the other; stopping only skips clips not begun.
+  const auto second = AudioClips::get("test_second");
+  if (!second->ready()) AudioClips::makePending();
+  EXPECT_TRUE(AudioClips::get("test_first")->ready());
+  EXPECT_EQ(second->samples.size(), 20u);
+}

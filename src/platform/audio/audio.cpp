@@ -71,7 +71,9 @@ void AudioClips::makePending() {
 }
 
 void AudioClips::makePendingInBackground() {
-  if (gMaker.joinable()) return;
+  // A worker from an earlier call may be leaving with nothing seen of the clips added
+  // since: let it finish, then start one that makes them.
+  if (gMaker.joinable()) gMaker.join();
   gStopMaking = false;
   gMaker = std::thread([] {
     while (!gStopMaking && makeNextPending()) {

@@ -39,7 +39,8 @@ class AudioClips {
 
   /// Makes every clip still waiting, in the order registered, on the calling thread.
   static void makePending();
-  /// Starts a worker thread that makes every clip still waiting; returns at once.
+  /// Starts a worker thread that makes every clip still waiting; returns at once (after
+  /// the worker of an earlier call, if any, is done).
   static void makePendingInBackground();
   /// Stops the worker after the clip it is making (the rest stay not ready) and joins it.
   static void stopMaking();

@@ -96,6 +96,8 @@ int WindowApp::run() {
     std::fprintf(stderr, "bowling: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // Game controllers are a bonus: without them the game plays with the mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::warning(std::string("no game controllers: ") + SDL_GetError());
   if (!DataFolder::configure(_options.dataDir)) {
     std::fprintf(stderr, "bowling: cannot use the data folder %s\n", _options.dataDir.c_str());
     SDL_Quit();

@@ -16,6 +16,10 @@ struct AppOptions {
   double afterSeconds = 0.0;   ///< simulated seconds before the screenshot
   int width = 540;
   int height = 960;
+  /// --size: this size wins over the one the window had when last closed.
+  bool sizeGiven = false;
+  /// --fullscreen / --windowed for this run; none: as it was when last closed.
+  std::optional<bool> fullscreen;
   std::string dataDir;
   unsigned long long seed = 1;
   bool seedGiven = false;
@@ -38,7 +42,12 @@ struct AppOptions {
   int frames = 0;
   /// Print the usage and exit.
   bool help = false;
+  /// Print the version and exit.
+  bool version = false;
 };
+
+/// The game's version, as `bowling --version` prints it.
+extern const char* const APP_VERSION;
 
 /// What `bowling --help` prints.
 extern const char* const APP_USAGE;

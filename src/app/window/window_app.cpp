@@ -35,6 +35,7 @@
 #include "window/match_runner.h"
 #include "window/score_overlay.h"
 #include "window/window_script_device.h"
+#include "window/window_session.h"
 
 namespace {
 
@@ -111,10 +112,9 @@ int WindowApp::run() {
   profile.load();
   profile.muteHook = [](bool muted) { SoundManager::SetMute(muted); };
 
+  WindowSession session(_options);
   SdlWindow window;
-  WindowOptions windowOptions;
-  windowOptions.width = _options.width;
-  windowOptions.height = _options.height;
+  WindowOptions windowOptions = session.windowOptions();
   windowOptions.hidden = screenshot;
   windowOptions.vsync = !screenshot;
   if (!window.open(windowOptions)) {
@@ -122,6 +122,7 @@ int WindowApp::run() {
     SDL_Quit();
     return 1;
   }
+  session.attach(window);
   // The screen never dims while the game runs.
   SDL_DisableScreenSaver();
   int status = 0;
@@ -149,7 +150,7 @@ int WindowApp::run() {
     Engine engine(std::move(clock));
     SoundManager::SetMute(!profile.isSound());
     SdlInputSource input;
-    input.setScreenSize(static_cast<float>(_options.width), static_cast<float>(_options.height));
+    input.setScreenSize(static_cast<float>(windowOptions.width), static_cast<float>(windowOptions.height));
     engine.addSystem(input);
 
     MatchRunner runner(engine, &input, _options);
@@ -202,6 +203,7 @@ int WindowApp::run() {
         while (SDL_PollEvent(&event)) {
           if (event.type == SDL_QUIT) running = false;
           SdlFramePacing::noteEvent(pacer, event);
+          if (session.handleEvent(event)) continue;
           input.handleEvent(event);
         }
         int w = 0, h = 0;
@@ -233,8 +235,10 @@ int WindowApp::run() {
       engine.removeSystem(renderer);
       engine.removeSystem(ui);
     }
-    // Whatever the way out, the profile is on the disk before the window closes.
+    // Whatever the way out, the profile and the window's state are on the disk before
+    // the window closes.
     profile.save();
+    session.save();
     GameSounds::finishMaking();
     AudioDevice::install(nullptr);
   }

@@ -90,6 +90,15 @@ TEST_F(SdlPadTest, AHeldDirectionRepeatsAfterADelayAndStopsWhenLetGo) {
   EXPECT_EQ(frameAfter({}).pad.navigate, NavDirection::None);
 }
 
+TEST_F(SdlPadTest, QuickPressesBetweenTwoFramesAreStepsOfTheirOwn) {
+  EXPECT_EQ(frameAfter({key(SDL_KEYDOWN, SDLK_DOWN), key(SDL_KEYUP, SDLK_DOWN), key(SDL_KEYDOWN, SDLK_RIGHT),
+                        key(SDL_KEYUP, SDLK_RIGHT)})
+                .pad.navigate,
+            NavDirection::Down);
+  EXPECT_EQ(frameAfter({}).pad.navigate, NavDirection::Right);
+  EXPECT_EQ(frameAfter({}).pad.navigate, NavDirection::None);
+}
+
 TEST_F(SdlPadTest, StickAimsWithADeadZoneAndTiltsLikeTheArrows) {
   EXPECT_EQ(frameAfter({padAxis(SDL_CONTROLLER_AXIS_LEFTX, 4000)}).pad.aim, 0.0f) << "inside the dead zone";
   const InputFrame& half = frameAfter({padAxis(SDL_CONTROLLER_AXIS_LEFTX, -16384)});

@@ -3,6 +3,19 @@
 
 #include <SDL.h>
 
+namespace {
+// Whether the window's top-left corner, and room to grab its title bar, lies on a display.
+bool isOnSomeDisplay(int x, int y) {
+  constexpr int GRAB = 48;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    if (x >= bounds.x && y >= bounds.y && x + GRAB <= bounds.x + bounds.w && y + GRAB <= bounds.y + bounds.h) return true;
+  }
+  return false;
+}
+}  // namespace
+
 SdlWindow::~SdlWindow() { close(); }
 
 bool SdlWindow::open(const WindowOptions& options) {
@@ -16,8 +29,10 @@ bool SdlWindow::open(const WindowOptions& options) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.maximized && !options.fullscreen) flags |= SDL_WINDOW_MAXIMIZED;
   _windowed = WindowPlacement{options.width, options.height, options.x, options.y, options.fullscreen, options.maximized};
-  const int x = options.x && options.y ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  const int y = options.x && options.y ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  // A place saved on a display that is gone (or half off every screen) is not used.
+  const bool placeShown = options.x && options.y && isOnSomeDisplay(*options.x, *options.y);
+  const int x = placeShown ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = placeShown ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
   // Desktop GL first; phones and some drivers only give GL ES.
   struct Attempt {

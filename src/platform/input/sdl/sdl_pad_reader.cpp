@@ -41,8 +41,7 @@ void SdlPadReader::controllerRemoved(SDL_JoystickID instance) {
 }
 
 void SdlPadReader::stepFocus(NavDirection direction) {
-  _step = direction;
-  _stepPending = true;
+  if (_steps.size() < MAX_QUEUED_STEPS) _steps.push_back(direction);
 }
 
 void SdlPadReader::button(Uint8 button, bool down, bool& backDown) {
@@ -157,9 +156,10 @@ NavDirection SdlPadReader::heldDirection() const {
 PadFrame SdlPadReader::frame(double nowSeconds) {
   PadFrame pad;
   const NavDirection held = heldDirection();
-  if (_stepPending) {
-    pad.navigate = _step;
-    _repeating = held == _step ? held : NavDirection::None;
+  if (!_steps.empty()) {
+    pad.navigate = _steps.front();
+    _steps.pop_front();
+    _repeating = held == pad.navigate ? held : NavDirection::None;
     _nextRepeat = nowSeconds + REPEAT_DELAY;
   } else if (held != NavDirection::None && held == _repeating && nowSeconds >= _nextRepeat) {
     pad.navigate = held;
@@ -175,8 +175,6 @@ PadFrame SdlPadReader::frame(double nowSeconds) {
   pad.aim = std::clamp(aim, -1.0f, 1.0f);
   pad.swingHeld = _buttonA || _space || _triggerRight || _triggerLeft;
   pad.controllerConnected = !_controllers.empty();
-  _stepPending = false;
-  _step = NavDirection::None;
   _confirm = _pause = false;
   return pad;
 }
@@ -188,4 +186,5 @@ void SdlPadReader::releaseEverything() {
   _stickStepX = _stickStepY = 0;
   _buttonA = _space = _triggerRight = _triggerLeft = false;
   _repeating = NavDirection::None;
+  _steps.clear();
 }

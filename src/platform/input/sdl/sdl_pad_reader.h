@@ -11,6 +11,7 @@
 
 #include <SDL_events.h>
 
+#include <deque>
 #include <map>
 
 #include "platform/input/input_source.h"
@@ -60,11 +61,12 @@ class SdlPadReader {
   float _stickX = 0.0f;
   int _stickStepX = 0, _stickStepY = 0;
   bool _buttonA = false, _space = false, _triggerRight = false, _triggerLeft = false;
-  // Events since the last frame.
-  NavDirection _step = NavDirection::None;
+  // Events since the last frame. Quick presses between two frames are all kept, one
+  // step a frame, so no press is lost (a few at the most: a held key must not run on).
+  static constexpr std::size_t MAX_QUEUED_STEPS = 4;
+  std::deque<NavDirection> _steps;
   bool _confirm = false, _pause = false;
   // The held direction's repeat.
   NavDirection _repeating = NavDirection::None;
   double _nextRepeat = 0.0;
-  bool _stepPending = false;
 };

@@ -55,6 +55,8 @@ const char* const APP_USAGE =
     "  --size WxH                          window size in pixels (default: the size it had\n"
     "                                      when last closed, else 540x960)\n"
     "  --fullscreen, --windowed            start fullscreen or in a window this time\n"
+    "  --anti-aliasing on|off              smooth edges or not, this time (default: the\n"
+    "                                      saved setting, on)\n"
     "  --data-dir DIR                      where the profile and saved matches live\n"
     "  --screenshot FILE [--after-seconds T]\n"
     "                                      play T simulated seconds, write a PNG, exit\n"
@@ -85,6 +87,13 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--anti-aliasing") {
+      if (!value(v)) return std::nullopt;
+      if (v != "on" && v != "off") {
+        error = "--anti-aliasing must be on or off, not '" + v + "'";
+        return std::nullopt;
+      }
+      options.antiAliasing = v == "on";
     } else if (arg == "--fullscreen" || arg == "--windowed") {
       options.fullscreen = arg == "--fullscreen";
     } else if (arg == "--bonus") {

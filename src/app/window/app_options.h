@@ -20,6 +20,8 @@ struct AppOptions {
   bool sizeGiven = false;
   /// --fullscreen / --windowed for this run; none: as it was when last closed.
   std::optional<bool> fullscreen;
+  /// --anti-aliasing on|off for this run; none: the saved setting.
+  std::optional<bool> antiAliasing;
   std::string dataDir;
   unsigned long long seed = 1;
   bool seedGiven = false;

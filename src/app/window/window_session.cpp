@@ -10,7 +10,8 @@
 WindowSession::WindowSession(const AppOptions& options) : _options(options) {
   _persistent = options.screenshot.empty() && options.frames == 0;
   if (_persistent) _settings = DesktopSettings::load();
-  RenderSettings::setAntiAliasing(_settings.antiAliasing);
+  // --anti-aliasing on|off is for this run only; the file keeps the player's choice.
+  RenderSettings::setAntiAliasing(options.antiAliasing.value_or(_settings.antiAliasing));
   if (_persistent) {
     RenderSettings::changed = [this](bool on) {
       _settings.antiAliasing = on;
@@ -88,6 +89,5 @@ void WindowSession::save() {
   _settings.y = placement.y;
   _settings.fullscreen = placement.fullscreen;
   _settings.maximized = placement.maximized;
-  _settings.antiAliasing = RenderSettings::antiAliasing();
   _settings.save();
 }

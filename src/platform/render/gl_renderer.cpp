@@ -27,6 +27,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
+#include "platform/render/render_settings.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ bool GlRenderer::initialize() {
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
   _uiProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_FRAGMENT);
   if (_shadow.id == 0 || _overlay.id == 0 || _uiProgram.id == 0) return false;
+  _smoothProgram = linkProgram(header, GlShaders::SMOOTH_VERTEX, GlShaders::SMOOTH_FRAGMENT);
 
   glGenBuffers(1, &_instanceBuffer);
 
@@ -173,6 +175,7 @@ bool GlRenderer::initialize() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glBindVertexArray(0);
 
+  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _smoothProgram, _overlayVao);
   auto white = std::make_shared<Texture>(1, 1);
   white->mipmaps = false;
   _whiteTexture = std::move(white);
@@ -200,6 +203,7 @@ GlRenderer::~GlRenderer() {
     if (program.id != 0) glDeleteProgram(program.id);
   }
   glDeleteProgram(_shadow.id);
+  if (_smoothProgram != 0) glDeleteProgram(_smoothProgram);
   glDeleteProgram(_overlay.id);
   glDeleteProgram(_uiProgram.id);
 }
@@ -346,7 +350,7 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   setCulling(false);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _antiAliasing.sceneFramebuffer());
 }
 
 GlRenderer::Program& GlRenderer::useVariant(int variant) {
@@ -425,6 +429,7 @@ void GlRenderer::render() {
   }
   _active = nullptr;
   const Camera& camera = *list.camera;
+  _antiAliasing.beginScene(_width, _height, RenderSettings::antiAliasing());
   const bool shadows = list.light != nullptr && list.light->shadows;
   const Matrix4 lightViewProj = shadows ? lightViewProjection(*list.light, camera) : Matrix4(1.0f);
   if (shadows) shadowPass(list, lightViewProj);
@@ -525,6 +530,7 @@ void GlRenderer::render() {
   }
   setCulling(false);
   _list = nullptr;
+  _antiAliasing.endScene();
   drawOverlay();
   drawUi();
   _active = nullptr;

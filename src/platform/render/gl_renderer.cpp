@@ -175,6 +175,11 @@ bool GlRenderer::initialize() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glBindVertexArray(0);
 
+  if (!_softwareRasterizer && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    GLfloat most = 1.0f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    _anisotropy = std::min(MAX_ANISOTROPY, static_cast<float>(most));
+  }
   _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _smoothProgram, _overlayVao);
   auto white = std::make_shared<Texture>(1, 1);
   white->mipmaps = false;
@@ -280,9 +285,16 @@ unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (source->mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost the
-    // software rasterizer more than all the lighting.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (_softwareRasterizer) {
+      // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost
+      // the software rasterizer more than all the lighting.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    } else {
+      // A GPU filters for free: the far boards and the deck's line stay whole lines at a
+      // glancing angle instead of breaking into dashes.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      if (_anisotropy > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, _anisotropy);
+    }
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }

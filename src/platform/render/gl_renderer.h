@@ -43,6 +43,9 @@ class GlRenderer : public Renderer {
   /// How edges are smoothed on this GPU (when the player's setting has it on).
   GlAntiAliasing::Method antiAliasingMethod() const { return _antiAliasing.method(); }
 
+  /// The most texels a glancing look at a texture averages, on GPUs that filter so.
+  static constexpr float MAX_ANISOTROPY = 8.0f;
+
   /// Shadow map size in texels: narrow across the lane, long down it, as the box it covers.
   static constexpr int SHADOW_MAP_WIDTH = 1024;
   static constexpr int SHADOW_MAP_HEIGHT = 2048;
@@ -97,6 +100,7 @@ class GlRenderer : public Renderer {
   bool _softwareRasterizer = false;
   Program _shadow, _overlay, _uiProgram;
   unsigned _smoothProgram = 0;
+  float _anisotropy = 1.0f;  ///< texture filtering along glancing views; 1: none
   std::array<Program, VARIANTS> _variants;
   std::string _header;
   Program* _active = nullptr;  ///< the lit variant in use

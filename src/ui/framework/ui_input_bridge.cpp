@@ -24,7 +24,8 @@ namespace {
 UIScreen* focusScope() {
   UIManager& manager = UIManager::Instance();
   if (UIScreen* popup = manager.topPopup()) return popup;
-  return manager.topScreen();
+  UIScreen* screen = manager.topScreen();
+  return screen != nullptr && screen->takesPadFocus() ? screen : nullptr;
 }
 }  // namespace
 

@@ -97,6 +97,13 @@ TEST_F(SdlPadTest, QuickPressesBetweenTwoFramesAreStepsOfTheirOwn) {
             NavDirection::Down);
   EXPECT_EQ(frameAfter({}).pad.navigate, NavDirection::Right);
   EXPECT_EQ(frameAfter({}).pad.navigate, NavDirection::None);
+  // Steps and then a tap between two frames: the tap comes after the last step.
+  const InputFrame& first = frameAfter({key(SDL_KEYDOWN, SDLK_DOWN), key(SDL_KEYDOWN, SDLK_DOWN), key(SDL_KEYDOWN, SDLK_RETURN)});
+  EXPECT_FALSE(first.pad.confirmDown);
+  const InputFrame& second = frameAfter({});
+  EXPECT_EQ(second.pad.navigate, NavDirection::Down);
+  EXPECT_TRUE(second.pad.confirmDown);
+  EXPECT_FALSE(frameAfter({}).pad.confirmDown);
 }
 
 TEST_F(SdlPadTest, StickAimsWithADeadZoneAndTiltsLikeTheArrows) {

@@ -74,6 +74,33 @@ TEST_F(UiFocusTest, StraightAheadBeatsNearerButOffToTheSide) {
   EXPECT_EQ(next->gameObject().name(), "ahead");
 }
 
+// The main menu's top bar: a small back arrow at the top left, wide mode buttons below
+// and a row of round buttons at the bottom, the first of them right under the arrow.
+TEST_F(UiFocusTest, DownFromASmallButtonGoesToTheWideOneBelowNotTheFarOneInLine) {
+  GameObject& back = ui.panel("back", {0, 0}, {14, 1170}, {96, 96});
+  Button& from = back.addComponent<Button>();
+  GameObject& wide = ui.panel("stages", {0, 0}, {90, 700}, {540, 120});
+  wide.addComponent<Button>();
+  GameObject& round = ui.panel("shop", {0, 0}, {40, 190}, {100, 100});
+  round.addComponent<Button>();
+  ui.canvas->layout();
+  Button* next = UiFocus::nearest(UiFocus::candidates(*ui.root()), from, NavDirection::Down);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->gameObject().name(), "stages");
+}
+
+// The quit popup: two buttons in a row and a wide one below between them.
+TEST_F(UiFocusTest, RightFromTheFirstOfARowGoesToTheNextNotToTheWideOneBelow) {
+  GameObject& quit = ui.panel("quit", {0, 0}, {100, 300}, {250, 100});
+  Button& from = quit.addComponent<Button>();
+  ui.panel("close", {0, 0}, {370, 300}, {250, 100}).addComponent<Button>();
+  ui.panel("moreGames", {0, 0}, {180, 220}, {360, 60}).addComponent<Button>();
+  ui.canvas->layout();
+  Button* next = UiFocus::nearest(UiFocus::candidates(*ui.root()), from, NavDirection::Right);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->gameObject().name(), "close");
+}
+
 TEST_F(UiFocusTest, ConfirmTapsTheFocusedButtonAndFocusesFirstWhenNoneIs) {
   button("ok", {100, 600});
   button("cancel", {400, 600});

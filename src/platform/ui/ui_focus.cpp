@@ -55,6 +55,17 @@ void collect(Transform& node, std::vector<Button*>& out) {
   for (Transform* child : node.children()) collect(*child, out);
 }
 
+// Added to the score of a button that does not lie straight ahead: more than any distance.
+constexpr float OFF_THE_LINE = 1.0e6f;
+
+// The gap between two rectangles' extents along `across` (0 when they overlap).
+float acrossGap(const UiRect& a, const UiRect& b, Vector2 across) {
+  const bool horizontal = across.x != 0.0f;
+  const float a0 = horizontal ? a.x : a.y, a1 = a0 + (horizontal ? a.width : a.height);
+  const float b0 = horizontal ? b.x : b.y, b1 = b0 + (horizontal ? b.width : b.height);
+  return std::max({0.0f, b0 - a1, a0 - b1});
+}
+
 bool inScope(const Button* button, const std::vector<Button*>& among) {
   return button != nullptr && std::find(among.begin(), among.end(), button) != among.end();
 }
@@ -117,10 +128,16 @@ Button* UiFocus::nearest(const std::vector<Button*>& among, const Button& from, 
     const float ahead = glm::dot(offset, way);
     // Ahead means past the middle of the button we leave, not just a hair to the side.
     if (ahead <= 1.0f) continue;
-    const float sideways = std::abs(glm::dot(offset, Vector2(way.y, -way.x)));
+    const Vector2 across(way.y, -way.x);
+    const float sideways = std::abs(glm::dot(offset, across));
     // Within 45 degrees of the way asked: Left from a column never drops to the row below.
     if (sideways > ahead) continue;
-    const float score = ahead + 2.0f * sideways;
+    // A button whose extent across overlaps ours lies straight ahead, and any such wins
+    // over one off to the side: Right from the first of a row goes to the next in the
+    // row, not to a nearer one half below; Down from a small button above a wide one
+    // goes to the wide one, however far apart their centres.
+    const float gap = acrossGap(fromRect, rectOf(*button), across);
+    const float score = (gap > 0.0f ? OFF_THE_LINE : 0.0f) + ahead + 2.0f * gap + 0.01f * sideways;
     if (best == nullptr || score < bestScore) {
       best = button;
       bestScore = score;

@@ -38,8 +38,9 @@ class UiFocus {
   /// with a rectangle, and not clipped out of a list.
   static std::vector<Button*> candidates(Transform& scope);
   /// The button of `among` nearest to `from` in `direction` (null when none lies that
-  /// way, within 45 degrees of it). Distance along the direction counts once, the
-  /// sideways offset twice, so a button straight ahead wins over a nearer one off to the side.
+  /// way, within 45 degrees of it). Buttons straight ahead (overlapping `from` across the
+  /// direction) come first, nearest first; then the others, by distance along the
+  /// direction plus twice the gap sideways.
   static Button* nearest(const std::vector<Button*>& among, const Button& from, NavDirection direction);
   /// The first of `among` in reading order: highest on the screen, then leftmost.
   static Button* first(const std::vector<Button*>& among);

@@ -167,7 +167,8 @@ PadFrame SdlPadReader::frame(double nowSeconds) {
   } else if (held != _repeating) {
     _repeating = NavDirection::None;
   }
-  pad.confirmDown = _confirm;
+  // A tap pressed after quick steps waits for them, so it taps where they led.
+  pad.confirmDown = _confirm && _steps.empty();
   pad.pauseDown = _pause;
   float aim = _stickX;
   if (_padLeft || _keyLeft) aim -= 1.0f;
@@ -175,7 +176,8 @@ PadFrame SdlPadReader::frame(double nowSeconds) {
   pad.aim = std::clamp(aim, -1.0f, 1.0f);
   pad.swingHeld = _buttonA || _space || _triggerRight || _triggerLeft;
   pad.controllerConnected = !_controllers.empty();
-  _confirm = _pause = false;
+  if (pad.confirmDown) _confirm = false;
+  _pause = false;
   return pad;
 }
 

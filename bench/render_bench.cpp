@@ -1,7 +1,8 @@
 // Render benchmarks: a frame of the ten-pin lane and of the hundred-pin field with
 // shadows at 720 x 1280, seen from the bowler's spot and from where the follow camera
 // stops at the pins, timed to glFinish; draw calls and triangles per frame; start-up
-// (window, GL, shaders, art, scene) to the first drawn frame; peak memory.
+// (window, GL, shaders, art, scene) to the first drawn frame; peak memory. Each frame
+// is timed with the edge smoothing off and on (aa:0 / aa:1).
 //
 //   xvfb-run -a build/bench/render_bench
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/window/sdl_window.h"
@@ -70,8 +72,10 @@ void frame(benchmark::State& state, bool hundredPins, bool atThePins = false) {
     Transform& camera = stage.scene->find("MainCamera")->transform();
     camera.setPosition(Vector3(camera.position().x, camera.position().y, AT_THE_PINS_Z));
   }
-  // Argument 0 draws without shadows, to show what the shadow map costs.
+  // Argument 0 draws without shadows, to show what the shadow map costs; the second
+  // argument switches the edge smoothing, to show what it costs.
   for (Light* light : stage.scene->findComponents<Light>()) light->shadows = state.range(0) != 0;
+  RenderSettings::setAntiAliasing(state.range(1) != 0);
   stage.renderer.render();  // uploads meshes and textures once
   stage.renderer.finish();
   for (auto _ : state) {
@@ -84,7 +88,44 @@ void frame(benchmark::State& state, bool hundredPins, bool atThePins = false) {
   state.counters["width"] = stage.renderer.width();
   state.counters["height"] = stage.renderer.height();
   state.counters["peak_MB"] = peakMegabytes();
+  // 0 off, 1 multisampling, 2 the post-process pass (software rasterizers).
+  state.counters["aa_method"] = state.range(1) != 0 ? static_cast<double>(stage.renderer.antiAliasingMethod()) : 0.0;
+  RenderSettings::setAntiAliasing(true);
 }
+
+// The smoothing's cost measured on a shared machine: frames with it off and on are
+// interleaved, so a busy neighbour slows both alike. Reports each side's mean frame.
+void smoothingCost(benchmark::State& state, bool hundredPins) {
+  Stage stage(hundredPins);
+  if (!stage.ok) {
+    state.SkipWithError("no GL window (run under xvfb-run)");
+    return;
+  }
+  double seconds[2] = {0, 0};
+  long frames[2] = {0, 0};
+  for (bool on : {false, true}) {  // both targets made before the timing
+    RenderSettings::setAntiAliasing(on);
+    stage.renderer.render();
+    stage.renderer.finish();
+  }
+  for (auto _ : state) {
+    for (int on = 0; on < 2; ++on) {
+      RenderSettings::setAntiAliasing(on != 0);
+      const auto start = std::chrono::steady_clock::now();
+      stage.renderer.render();
+      stage.renderer.finish();
+      seconds[on] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      ++frames[on];
+    }
+  }
+  state.counters["off_ms"] = 1000.0 * seconds[0] / static_cast<double>(std::max(frames[0], 1L));
+  state.counters["on_ms"] = 1000.0 * seconds[1] / static_cast<double>(std::max(frames[1], 1L));
+  state.counters["aa_method"] = static_cast<double>(stage.renderer.antiAliasingMethod());
+  RenderSettings::setAntiAliasing(true);
+}
+
+void BM_SmoothingCostTenPinLane(benchmark::State& state) { smoothingCost(state, false); }
+void BM_SmoothingCostHundredPinField(benchmark::State& state) { smoothingCost(state, true); }
 
 void BM_FrameTenPinLane(benchmark::State& state) { frame(state, false); }
 void BM_FrameHundredPinField(benchmark::State& state) { frame(state, true); }
@@ -133,10 +174,12 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameTenPinLane)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_FrameHundredPinField)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_FrameTenPinLaneAtThePins)->ArgName("shadows")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_FrameHundredPinFieldAtThePins)->ArgName("shadows")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameTenPinLane)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameHundredPinField)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameTenPinLaneAtThePins)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameHundredPinFieldAtThePins)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SmoothingCostTenPinLane)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(BM_SmoothingCostHundredPinField)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -14,7 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libenet-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
-  xdotool sysstat
+  xdotool sysstat matchbox-window-manager
   fonts-noto-core fonts-noto-cjk
 )
 

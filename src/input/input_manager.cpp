@@ -1,6 +1,7 @@
 // Touch and mouse to lane touch events; the back key to the screen manager.
 #include "input/input_manager.h"
 
+#include "platform/core/time.h"
 #include "platform/input/input_source.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -41,6 +42,7 @@ void InputManager::update() {
   screenHeight = frame.screenHeight > 0 ? frame.screenHeight : 1280.0f;
   processTouch();
   processKeys();
+  processPad();
 }
 
 void InputManager::raise(int phase, Vector2 position, Vector2 previous) {
@@ -110,4 +112,21 @@ void InputManager::processMouse() {
 
 void InputManager::processKeys() {
   if (Input::escapeDown() && onBackKey) onBackKey();
+}
+
+void InputManager::processPad() {
+  const PadFrame& pad = Input::pad();
+  const PadThrow::Emit emit = [this](int phase, Vector2 position, Vector2 delta) {
+    touchEvent(phase, 0, position.x, position.y, delta.x, delta.y);
+  };
+  if (menuTakesPad && menuTakesPad()) {
+    _padThrow.cancel(emit);
+    if (onMenuPad && pad.active()) onMenuPad(pad);
+    return;
+  }
+  if (pad.pauseDown && onPauseKey) onPauseKey();
+  // A finger on the lane plays the throw; the pad waits until it is lifted.
+  if (Input::touchCount() > 0 || _isClick) return;
+  const PadThrow::Roll roll = ballRoll ? ballRoll() : PadThrow::Roll::NotRolling;
+  _padThrow.update(pad, Time::unscaledDeltaTime(), roll, emit);
 }

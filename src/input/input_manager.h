@@ -2,7 +2,7 @@
 // raw touches and mouse, and the back key routed to the screen manager.
 //
 // Events: (phase, id, x, y, dx, dy) with phase Began 0 / Moved 1 / Ended 3, id always 0
-// (only the first finger counts), x and y as fractions of the screen (origin bottom
+// (only the first finger counts; a controller's throw comes as that finger too), x and y as fractions of the screen (origin bottom
 // left), dx and dy the movement since the last reported point in the same fractions.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "platform/core/delegate.h"
 #include "platform/core/math.h"
+#include "input/pad_throw.h"
 #include "platform/scene/component.h"
 
 class InputManager : public Component {
@@ -39,6 +40,15 @@ class InputManager : public Component {
   std::function<bool()> hasSelectedUi;
   /// The screen manager's back-key handler.
   std::function<void()> onBackKey;
+  /// True while a menu (a screen or popup) takes the controller and play keys: their
+  /// focus steps and taps go to `onMenuPad` and nothing swings the ball.
+  std::function<bool()> menuTakesPad;
+  std::function<void(const PadFrame&)> onMenuPad;
+  /// Whether the ball rolls now and how it takes steering; null: it never rolls (no
+  /// match), and the pad only aims and swings.
+  std::function<PadThrow::Roll()> ballRoll;
+  /// Start with no menu open (a match pauses).
+  std::function<void()> onPauseKey;
 
   /// Pixels, refreshed every frame (720 x 1280 until the first frame).
   float screenWidth = 720.0f;
@@ -51,6 +61,7 @@ class InputManager : public Component {
   void processTouch();
   void processMouse();
   void processKeys();
+  void processPad();
   void raise(int phase, Vector2 position, Vector2 previous);
 
   Vector2 _preTouchPosition{0, 0};
@@ -58,4 +69,5 @@ class InputManager : public Component {
   bool _isClick = false;
   // A mouse press that began over an interface element belongs to it until released.
   bool _mouseOnUi = false;
+  PadThrow _padThrow;
 };

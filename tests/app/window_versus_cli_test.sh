@@ -31,6 +31,8 @@ cat >"$work/host.txt" <<SCRIPT
 until popup AgreePopup 20
 tap agree
 until screen MainMenuUI 20
+until popup AttendancePopup 5
+tap close
 tap showSlide
 wait 0.6
 tap showInvite
@@ -54,6 +56,8 @@ keys() { for key in $(echo "$1" | fold -w1); do echo "tap typeCode/$key"; done; 
   echo "until popup AgreePopup 20"
   echo "tap agree"
   echo "until screen MainMenuUI 20"
+  echo "until popup AttendancePopup 5"
+  echo "tap close"
   echo "tap showSlide"
   echo "wait 0.6"
   echo "tap showInvitation"

@@ -47,4 +47,27 @@ inline SDL_Event window(Uint8 what) {
   return e;
 }
 
+inline SDL_Event padButton(Uint32 type, Uint8 button, SDL_JoystickID which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = button;
+  e.cbutton.which = which;
+  return e;
+}
+
+inline SDL_Event padAxis(Uint8 axis, Sint16 value, SDL_JoystickID which = 0) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  e.caxis.which = which;
+  return e;
+}
+
+inline SDL_Event keyWithMod(Uint32 type, SDL_Keycode sym, Uint16 mod) {
+  SDL_Event e = key(type, sym);
+  e.key.keysym.mod = mod;
+  return e;
+}
+
 }  // namespace SdlEvents

@@ -55,7 +55,7 @@ TEST(UiScriptParse, ABadLineIsNamedWithWhatIsWrong) {
                         Case{"press 1 y", "line 1: bad number 'y'"},
                         Case{"press 1e39 2", "line 1: bad number '1e39'"},
                         Case{"tap", "line 1: 'tap' takes 1 argument"},
-                        Case{"key Space", "line 1: unknown key 'Space'"},
+                        Case{"key Tab", "line 1: unknown key 'Tab'"},
                         Case{"until window Main", "line 1: 'until' waits for a screen, popup or scene, not 'window'"},
                         Case{"expect popup none 3", "line 1: 'expect' takes screen|popup|scene NAME"},
                         Case{"drag 1 2 3 4", "line 1: 'drag' takes 5 arguments"}}) {

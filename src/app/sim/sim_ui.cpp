@@ -49,6 +49,12 @@ class HeadlessDevice : public UiScriptDevice {
     frame.screenHeight = _input.screenHeight();
     if (name == "Left") frame.acceleration = {-1, 0, 0};
     if (name == "Right") frame.acceleration = {1, 0, 0};
+    // The play keys as the window's keyboard gives them: focus steps and taps.
+    if (name == "Left") frame.pad.navigate = NavDirection::Left;
+    if (name == "Right") frame.pad.navigate = NavDirection::Right;
+    if (name == "Up") frame.pad.navigate = NavDirection::Up;
+    if (name == "Down") frame.pad.navigate = NavDirection::Down;
+    frame.pad.confirmDown = name == "Return" || name == "Space";
     _input.queueFrame(frame);
   }
   Vector2 screenSize() const override { return {_input.screenWidth(), _input.screenHeight()}; }

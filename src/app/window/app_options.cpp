@@ -35,19 +35,31 @@ int modeOf(const std::string& text) {
 
 }  // namespace
 
+#ifndef BOWLING_VERSION
+#define BOWLING_VERSION "development"
+#endif
+const char* const APP_VERSION = BOWLING_VERSION;
+
 const char* const APP_USAGE =
     "usage: bowling [options]\n"
     "\n"
     "Plays bowling in a window. The game opens at its title and then the main menu. Press on\n"
     "the ball, drag down and flick up to throw; hold the left or right half of the window (or\n"
     "the arrow keys) to steer; a tap skips the camera's fly-over; Escape is the back key.\n"
+    "A game controller plays too: the stick or d-pad aims and moves between buttons, hold A\n"
+    "or a trigger to swing back and let go to throw, B is back, Start pauses. The keyboard:\n"
+    "arrows, Space (tap, swing), Enter (tap). F11 or Alt+Enter switches fullscreen.\n"
     "\n"
     "  --mode stage|offline|multi|pin100   go straight into that match\n"
     "  --stage N                           stage 1..1000 (default: your next stage)\n"
     "  --bonus                             the bonus stage N\n"
     "  --script FILE                       play a UI script (tap NAME, press X Y, ...) and\n"
     "                                      exit: 0 passed, 1 a step failed, 2 a bad script\n"
-    "  --size WxH                          window size in pixels (default: 540x960)\n"
+    "  --size WxH                          window size in pixels (default: the size it had\n"
+    "                                      when last closed, else 540x960)\n"
+    "  --fullscreen, --windowed            start fullscreen or in a window this time\n"
+    "  --anti-aliasing on|off              smooth edges or not, this time (default: the\n"
+    "                                      saved setting, on)\n"
     "  --data-dir DIR                      where the profile and saved matches live\n"
     "  --screenshot FILE [--after-seconds T]\n"
     "                                      play T simulated seconds, write a PNG, exit\n"
@@ -61,6 +73,7 @@ const char* const APP_USAGE =
     "                                      screen, exit (timing the start-up)\n"
     "  --obstacles, --preview, --sub-camera, --seed S\n"
     "                                      looks and runs for development\n"
+    "  --version                           the game's version\n"
     "  --help                              this text\n";
 
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -79,6 +92,17 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
     long long number = 0;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--anti-aliasing") {
+      if (!value(v)) return std::nullopt;
+      if (v != "on" && v != "off") {
+        error = "--anti-aliasing must be on or off, not '" + v + "'";
+        return std::nullopt;
+      }
+      options.antiAliasing = v == "on";
+    } else if (arg == "--fullscreen" || arg == "--windowed") {
+      options.fullscreen = arg == "--fullscreen";
     } else if (arg == "--bonus") {
       options.bonus = true;
       options.matchChosen = true;
@@ -136,6 +160,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         error = "--size must be WIDTHxHEIGHT in pixels (16 to 8192), not '" + v + "'";
         return std::nullopt;
       }
+      options.sizeGiven = true;
     } else if (arg == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
       if (options.dataDir.empty()) {

@@ -16,6 +16,12 @@ struct AppOptions {
   double afterSeconds = 0.0;   ///< simulated seconds before the screenshot
   int width = 540;
   int height = 960;
+  /// --size: this size wins over the one the window had when last closed.
+  bool sizeGiven = false;
+  /// --fullscreen / --windowed for this run; none: as it was when last closed.
+  std::optional<bool> fullscreen;
+  /// --anti-aliasing on|off for this run; none: the saved setting.
+  std::optional<bool> antiAliasing;
   std::string dataDir;
   unsigned long long seed = 1;
   bool seedGiven = false;
@@ -45,7 +51,12 @@ struct AppOptions {
   std::string inviteCode;
   /// Print the usage and exit.
   bool help = false;
+  /// Print the version and exit.
+  bool version = false;
 };
+
+/// The game's version, as `bowling --version` prints it.
+extern const char* const APP_VERSION;
 
 /// What `bowling --help` prints.
 extern const char* const APP_USAGE;

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bowling: %s\n", error.c_str());
     return 2;
   }
+  if (options->version) {
+    std::printf("bowling %s\n", APP_VERSION);
+    return 0;
+  }
   if (options->help) {
     std::fputs(APP_USAGE, stdout);
     return 0;

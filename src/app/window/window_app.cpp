@@ -39,6 +39,7 @@
 #include "window/score_overlay.h"
 #include "window/window_script_device.h"
 #include "window/window_versus.h"
+#include "window/window_session.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ int WindowApp::run() {
     std::fprintf(stderr, "bowling: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // Game controllers are a bonus: without them the game plays with the mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::warning(std::string("no game controllers: ") + SDL_GetError());
   // A screenshot plays on a profile of its own unless a folder is given: the computer's
   // throws are not the player's.
   ScratchFolder screenshotFolder(screenshot && _options.dataDir.empty());
@@ -139,10 +142,9 @@ int WindowApp::run() {
   profile.load();
   profile.muteHook = [](bool muted) { SoundManager::SetMute(muted); };
 
+  WindowSession session(_options);
   SdlWindow window;
-  WindowOptions windowOptions;
-  windowOptions.width = _options.width;
-  windowOptions.height = _options.height;
+  WindowOptions windowOptions = session.windowOptions();
   windowOptions.hidden = screenshot;
   windowOptions.vsync = !screenshot;
   if (!window.open(windowOptions)) {
@@ -150,6 +152,7 @@ int WindowApp::run() {
     SDL_Quit();
     return 1;
   }
+  session.attach(window);
   // The screen never dims while the game runs.
   SDL_DisableScreenSaver();
   int status = 0;
@@ -177,7 +180,7 @@ int WindowApp::run() {
     Engine engine(std::move(clock));
     SoundManager::SetMute(!profile.isSound());
     SdlInputSource input;
-    input.setScreenSize(static_cast<float>(_options.width), static_cast<float>(_options.height));
+    input.setScreenSize(static_cast<float>(windowOptions.width), static_cast<float>(windowOptions.height));
     engine.addSystem(input);
 
     MatchRunner runner(engine, &input, _options);
@@ -231,6 +234,7 @@ int WindowApp::run() {
         while (SDL_PollEvent(&event)) {
           if (event.type == SDL_QUIT) running = false;
           SdlFramePacing::noteEvent(pacer, event);
+          if (session.handleEvent(event)) continue;
           input.handleEvent(event);
         }
         int w = 0, h = 0;
@@ -263,8 +267,10 @@ int WindowApp::run() {
       engine.removeSystem(renderer);
       engine.removeSystem(ui);
     }
-    // Whatever the way out, the profile is on the disk before the window closes.
+    // Whatever the way out, the profile and the window's state are on the disk before
+    // the window closes.
     profile.save();
+    session.save();
     GameSounds::finishMaking();
     AudioDevice::install(nullptr);
   }

@@ -18,6 +18,10 @@ SDL_Keycode keycodeOf(const std::string& name) {
   if (name == "Escape") return SDLK_ESCAPE;
   if (name == "Left") return SDLK_LEFT;
   if (name == "Right") return SDLK_RIGHT;
+  if (name == "Up") return SDLK_UP;
+  if (name == "Down") return SDLK_DOWN;
+  if (name == "Space") return SDLK_SPACE;
+  if (name == "F11") return SDLK_F11;
   return SDLK_RETURN;
 }
 
@@ -48,7 +52,13 @@ void WindowScriptDevice::pointer(bool down, bool, bool up, Vector2 at) {
 
 void WindowScriptDevice::key(const std::string& name) {
   const SDL_Keycode key = keycodeOf(name);
-  _input.handleEvent(keyEvent(SDL_KEYDOWN, key));
+  SDL_Event down = keyEvent(SDL_KEYDOWN, key);
+  if (key == SDLK_F11) {
+    // The window's own key goes through SDL's queue, where the window sees its keys.
+    SDL_PushEvent(&down);
+    return;
+  }
+  _input.handleEvent(down);
   _keysToRelease.push_back(key);
 }
 

@@ -66,13 +66,21 @@ void ceilingLamps(Mesh& glow, float halfWidth, float height, float spacing, cons
 using Painter = std::function<glm::vec3(float u, float v)>;
 
 std::shared_ptr<const Texture> paintPanel(const Painter& painter) {
-  constexpr int W = 512, H = 128;
+  // Seen from the pins the panel fills the view's width: a texel per screen pixel there.
+  // Each texel averages four points of the painting, so the painted shapes' edges are
+  // smooth, not stair steps.
+  constexpr int W = 1024, H = 256;
+  constexpr float SUBSAMPLES[4][2] = {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.125f, 0.625f}, {0.625f, 0.875f}};
   auto texture = std::make_shared<Texture>(W, H);
   texture->repeat = false;
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / W, v = (static_cast<float>(y) + 0.5f) / H;
-      texture->set(x, y, glm::vec4(glm::clamp(painter(u, v), 0.0f, 1.0f), 1.0f));
+      glm::vec3 sum(0.0f);
+      for (const auto& s : SUBSAMPLES) {
+        const float u = (static_cast<float>(x) + s[0]) / W, v = (static_cast<float>(y) + s[1]) / H;
+        sum += glm::clamp(painter(u, v), 0.0f, 1.0f);
+      }
+      texture->set(x, y, glm::vec4(sum * 0.25f, 1.0f));
     }
   }
   return texture;

@@ -19,6 +19,22 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+/// A step of the menu focus asked for by the d-pad, the stick or the arrow keys.
+enum class NavDirection { None, Up, Down, Left, Right };
+
+/// What a game controller and the keyboard's play keys say this frame. Menus read the
+/// focus steps and confirm; a match reads the aim, the swing button and the steer.
+struct PadFrame {
+  NavDirection navigate = NavDirection::None;  ///< one focus step (a press, or its repeat while held)
+  bool confirmDown = false;                     ///< A, Enter or Space went down: tap the focused button
+  bool pauseDown = false;                       ///< Start went down
+  float aim = 0.0f;                             ///< -1 left .. +1 right: stick or d-pad held across
+  bool swingHeld = false;                       ///< trigger, A or Space held: swing back; let go to throw
+  bool controllerConnected = false;             ///< at least one game controller is plugged in
+  /// True when anything a menu or the lane reacts to happened or is held.
+  bool active() const { return navigate != NavDirection::None || confirmDown || pauseDown || aim != 0.0f || swingHeld; }
+};
+
 /// Everything read in one frame.
 struct InputFrame {
   static constexpr int MOUSE_BUTTONS = 3;
@@ -30,6 +46,7 @@ struct InputFrame {
   std::array<bool, MOUSE_BUTTONS> mouseUp{};        ///< button came up this frame
   bool escapeDown = false;                          ///< the back key went down this frame
   Vector3 acceleration{0, 0, 0};                    ///< device acceleration in g
+  PadFrame pad;                                     ///< controller and play keys
   float screenWidth = 720.0f;                       ///< pixels
   float screenHeight = 1280.0f;                     ///< pixels
 };
@@ -61,4 +78,5 @@ class Input {
   static Vector3 mousePosition() { return current().mousePosition; }
   static bool escapeDown() { return current().escapeDown; }
   static Vector3 acceleration() { return current().acceleration; }
+  static const PadFrame& pad() { return current().pad; }
 };

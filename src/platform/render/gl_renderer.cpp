@@ -28,6 +28,7 @@
 #include "platform/render/mip_chain.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
+#include "platform/render/render_settings.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ bool GlRenderer::initialize() {
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
   _uiProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_FRAGMENT);
   if (_shadow.id == 0 || _overlay.id == 0 || _uiProgram.id == 0) return false;
+  _smoothProgram = linkProgram(header, GlShaders::SMOOTH_VERTEX, GlShaders::SMOOTH_FRAGMENT);
 
   glGenBuffers(1, &_instanceBuffer);
 
@@ -174,6 +176,12 @@ bool GlRenderer::initialize() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glBindVertexArray(0);
 
+  if (!_softwareRasterizer && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    GLfloat most = 1.0f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    _anisotropy = std::min(MAX_ANISOTROPY, static_cast<float>(most));
+  }
+  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _smoothProgram, _overlayVao);
   auto white = std::make_shared<Texture>(1, 1);
   white->mipmaps = false;
   _whiteTexture = std::move(white);
@@ -201,6 +209,7 @@ GlRenderer::~GlRenderer() {
     if (program.id != 0) glDeleteProgram(program.id);
   }
   glDeleteProgram(_shadow.id);
+  if (_smoothProgram != 0) glDeleteProgram(_smoothProgram);
   glDeleteProgram(_overlay.id);
   glDeleteProgram(_uiProgram.id);
 }
@@ -282,9 +291,16 @@ unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
                    GL_UNSIGNED_BYTE, levels[i].pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
-    // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost the
-    // software rasterizer more than all the lighting.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (_softwareRasterizer) {
+      // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost
+      // the software rasterizer more than all the lighting.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    } else {
+      // A GPU filters for free: the far boards and the deck's line stay whole lines at a
+      // glancing angle instead of breaking into dashes.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      if (_anisotropy > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, _anisotropy);
+    }
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
@@ -352,7 +368,7 @@ void GlRenderer::shadowPass(const RenderList& list, const Matrix4& lightViewProj
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   setCulling(false);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _antiAliasing.sceneFramebuffer());
 }
 
 GlRenderer::Program& GlRenderer::useVariant(int variant) {
@@ -431,6 +447,7 @@ void GlRenderer::render() {
   }
   _active = nullptr;
   const Camera& camera = *list.camera;
+  _antiAliasing.beginScene(_width, _height, RenderSettings::antiAliasing());
   const bool shadows = list.light != nullptr && list.light->shadows;
   const Matrix4 lightViewProj = shadows ? lightViewProjection(*list.light, camera) : Matrix4(1.0f);
   if (shadows) shadowPass(list, lightViewProj);
@@ -531,6 +548,7 @@ void GlRenderer::render() {
   }
   setCulling(false);
   _list = nullptr;
+  _antiAliasing.endScene();
   drawOverlay();
   drawUi();
   _active = nullptr;

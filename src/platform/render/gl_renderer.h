@@ -4,6 +4,8 @@
 // window app includes this header.
 #pragma once
 
+#include "platform/render/gl_anti_aliasing.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,6 +39,12 @@ class GlRenderer : public Renderer {
   /// Whether a GL_RENDERER string names a software rasterizer (Mesa's llvmpipe,
   /// softpipe or swrast, SwiftShader), which draws faster when handed a frame in parts.
   static bool isSoftwareRasterizer(std::string_view rendererName);
+
+  /// How edges are smoothed on this GPU (when the player's setting has it on).
+  GlAntiAliasing::Method antiAliasingMethod() const { return _antiAliasing.method(); }
+
+  /// The most texels a glancing look at a texture averages, on GPUs that filter so.
+  static constexpr float MAX_ANISOTROPY = 8.0f;
 
   /// Shadow map size in texels: narrow across the lane, long down it, as the box it covers.
   static constexpr int SHADOW_MAP_WIDTH = 1024;
@@ -84,12 +92,15 @@ class GlRenderer : public Renderer {
   /// True when this frame would look like the one on screen (or the window is hidden).
   bool skipsUnchangedFrame(const RenderList& list);
 
+  GlAntiAliasing _antiAliasing;
   bool _ready = false;
   bool _hasDrawn = false;
   std::uint64_t _lastSignature = 0;
   bool _es = false;
   bool _softwareRasterizer = false;
   Program _shadow, _overlay, _uiProgram;
+  unsigned _smoothProgram = 0;
+  float _anisotropy = 1.0f;  ///< texture filtering along glancing views; 1: none
   std::array<Program, VARIANTS> _variants;
   std::string _header;
   Program* _active = nullptr;  ///< the lit variant in use

@@ -157,6 +157,68 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * uTint; }
 )";
 
+// The anti-aliasing pass over the finished 3D picture: where the brightness changes
+// sharply, blend along the edge's direction (found from the four diagonal neighbours);
+// elsewhere the pixel stays as it is, after five reads. The picture's alpha (the lane
+// mirror's strength) passes through untouched.
+inline constexpr const char* SMOOTH_VERTEX = R"(
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+void main() {
+  vUv = aCorner;
+  gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* SMOOTH_FRAGMENT = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColor;
+// Edges fainter than this (absolute, and relative to the brightest neighbour) are left:
+// they do not crawl, and leaving them keeps textures sharp.
+const float EDGE_MIN = 1.0 / 24.0;
+const float EDGE_RELATIVE = 1.0 / 8.0;
+// How far along an edge the blend may reach, in pixels, and how little a faint edge's
+// direction is trusted.
+const float SPAN_MAX = 4.0;
+const float REDUCE_MIN = 1.0 / 128.0;
+const float REDUCE_MUL = 1.0 / 8.0;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  // Read exactly, texel by texel: cheaper than filtered reads on a software rasterizer.
+  // Most pixels are decided after three reads: no edge with the pixel above or beside.
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec4 centre = texelFetch(uScene, p, 0);
+  float lM = luma(centre.rgb);
+  float lN = luma(texelFetch(uScene, min(p + ivec2(0, 1), last), 0).rgb);
+  float lE = luma(texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb);
+  float nearMax = max(lM, max(lN, lE));
+  if (nearMax - min(lM, min(lN, lE)) < max(EDGE_MIN, nearMax * EDGE_RELATIVE)) {
+    fragColor = centre;
+    return;
+  }
+  float lNW = luma(texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float lNE = luma(texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
+  float lSW = luma(texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float lSE = luma(texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  // Along the edge: at right angles to the brightness gradient (texture y points up).
+  vec2 dir = vec2((lSW + lSE) - (lNW + lNE), (lNE + lSE) - (lNW + lSW));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * REDUCE_MUL, REDUCE_MIN);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-SPAN_MAX), vec2(SPAN_MAX)) * uTexel;
+  vec3 inner = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                      texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 outer = inner * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+  float lOuter = luma(outer);
+  // The wide blend overshot the neighbourhood: it crossed another edge, keep the narrow one.
+  fragColor = vec4((lOuter < lMin || lOuter > lMax) ? inner : outer, centre.a);
+}
+)";
+
 // The 2D UI: vertices in window pixels from the top left, colour per vertex.
 inline constexpr const char* UI_VERTEX = R"(
 layout(location = 0) in vec2 aPosition;

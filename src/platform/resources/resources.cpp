@@ -17,11 +17,22 @@ std::optional<std::string> readFile(const std::string& file) {
   return bytes.str();
 }
 
+std::string installedAssetRoot() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "";
+  const std::filesystem::path root = program.parent_path().parent_path() / "share" / "bowling" / "assets";
+  return std::filesystem::is_directory(root / "GameData", error) ? root.string() : "";
+}
+
 }  // namespace
 
 std::string Resources::assetRoot() {
   if (!gOverride.empty()) return gOverride;
   if (const char* env = std::getenv("BOWLING_ASSETS"); env != nullptr && *env != '\0') return env;
+  // An installed game keeps its data in ../share/bowling/assets beside its program.
+  static const std::string installed = installedAssetRoot();
+  if (!installed.empty()) return installed;
   return BOWLING_ASSET_DIR;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
@@ -140,6 +141,8 @@ void Canvas::paintNode(Transform& node, UiPainter& painter) {
   for (Transform* child : node.children()) paintNode(*child, painter);
   if (masks) painter.popClip();
   if (button != nullptr) painter.popTint();
+  // The focused button's ring goes over its label, untinted, so it reads on any button.
+  if (rt != nullptr && UiFocus::isFocused(button)) painter.ring(rt->worldRect(), UiFocus::RING_COLOR, UiFocus::RING_WIDTH);
   if (group != nullptr) painter.popAlpha();
 }
 
@@ -193,6 +196,7 @@ PointerEvent Canvas::event(Vector2 canvasPoint, Vector2 screenPoint) const {
 
 void Canvas::pointer(bool down, bool held, bool up, Vector2 canvasPoint, Vector2 screenPoint) {
   if (down) {
+    UiFocus::hide();  // pointer play: the focus ring waits for the next pad step
     // A release and the next press within one frame: the earlier press ends first.
     if (_pointerDown) pointer(false, false, true, canvasPoint, screenPoint);
     GameObject* hit = hitTest(canvasPoint);

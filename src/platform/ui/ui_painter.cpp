@@ -176,3 +176,11 @@ void UiPainter::textQuads(const std::shared_ptr<const Texture>& texture, float x
   const glm::vec4 uv = bind(texture);
   pixelQuad(x, y, x + w, y + h, uv, color);
 }
+
+void UiPainter::ring(const UiRect& rect, const glm::vec4& color, float width) {
+  const float w = width;
+  fill({rect.x - w, rect.y + rect.height, rect.width + 2 * w, w}, color);  // top
+  fill({rect.x - w, rect.y - w, rect.width + 2 * w, w}, color);            // bottom
+  fill({rect.x - w, rect.y, w, rect.height}, color);                       // left
+  fill({rect.x + rect.width, rect.y, w, rect.height}, color);              // right
+}

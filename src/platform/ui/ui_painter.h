@@ -36,6 +36,8 @@ class UiPainter {
   // ---- Drawing ----
   /// A solid rectangle.
   void fill(const UiRect& rect, const glm::vec4& color);
+  /// A frame of `width` canvas units just outside `rect` (the focused button's ring).
+  void ring(const UiRect& rect, const glm::vec4& color, float width);
   /// A plain picture stretched over `rect` (canvas units), part `uv` of its rectangle.
   void sprite(const Sprite& sprite, const UiRect& rect, const glm::vec4& color, glm::vec4 uv = {0, 0, 1, 1});
   /// A nine-slice picture: corners at their own size (scaled by `borderScale`).

@@ -3,6 +3,19 @@
 
 #include <SDL.h>
 
+namespace {
+// Whether the window's top-left corner, and room to grab its title bar, lies on a display.
+bool isOnSomeDisplay(int x, int y) {
+  constexpr int GRAB = 48;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    if (x >= bounds.x && y >= bounds.y && x + GRAB <= bounds.x + bounds.w && y + GRAB <= bounds.y + bounds.h) return true;
+  }
+  return false;
+}
+}  // namespace
+
 SdlWindow::~SdlWindow() { close(); }
 
 bool SdlWindow::open(const WindowOptions& options) {
@@ -13,6 +26,13 @@ bool SdlWindow::open(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.maximized && !options.fullscreen) flags |= SDL_WINDOW_MAXIMIZED;
+  _windowed = WindowPlacement{options.width, options.height, options.x, options.y, options.fullscreen, options.maximized};
+  // A place saved on a display that is gone (or half off every screen) is not used.
+  const bool placeShown = options.x && options.y && isOnSomeDisplay(*options.x, *options.y);
+  const int x = placeShown ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = placeShown ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
 
   // Desktop GL first; phones and some drivers only give GL ES.
   struct Attempt {
@@ -28,8 +48,7 @@ bool SdlWindow::open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);  // the renderer's lane mirror keeps its strength there
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (_window == nullptr) {
       _error = std::string("cannot open the window: ") + SDL_GetError();
       continue;
@@ -94,3 +113,41 @@ int SdlWindow::refreshRate() const {
   if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
   return 60;
 }
+
+void SdlWindow::setFullscreen(bool on) {
+  if (_window == nullptr || on == isFullscreen()) return;
+  if (on) noteGeometry();  // the windowed size and place to come back to
+  if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  _windowed.fullscreen = on;
+  if (!on && !_windowed.maximized) {
+    SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+    if (_windowed.x && _windowed.y) SDL_SetWindowPosition(_window, *_windowed.x, *_windowed.y);
+  }
+}
+
+bool SdlWindow::isFullscreen() const {
+  return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool SdlWindow::isMinimized() const {
+  return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlWindow::noteGeometry() {
+  if (_window == nullptr) return;
+  const Uint32 flags = SDL_GetWindowFlags(_window);
+  _windowed.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  _windowed.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (_windowed.fullscreen || _windowed.maximized || (flags & SDL_WINDOW_MINIMIZED) != 0) return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(_window, &w, &h);
+  SDL_GetWindowPosition(_window, &x, &y);
+  if (w > 0 && h > 0) {
+    _windowed.width = w;
+    _windowed.height = h;
+  }
+  _windowed.x = x;
+  _windowed.y = y;
+}
+
+WindowPlacement SdlWindow::placement() const { return _windowed; }

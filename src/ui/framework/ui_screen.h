@@ -35,6 +35,10 @@ class UIScreen : public Component {
   virtual void close();
   /// The back key; the base closes. True when the key was used.
   virtual bool backkey();
+  /// Whether a game controller's and the play keys' focus steps and taps work this
+  /// screen's buttons while it is the top screen. A screen shown during play (the
+  /// in-game screen) answers false, so the pad throws the ball instead.
+  virtual bool takesPadFocus() const { return true; }
   /// The integer passed to showScreen / showPopup; the base ignores it.
   virtual void setExtraValue(int extraValue);
 

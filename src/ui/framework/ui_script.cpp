@@ -94,13 +94,13 @@ class LineReader {
   std::string key() {
     _step.kind = UiScriptStep::Kind::KEY;
     if (std::string bad = count(2); !bad.empty()) return bad;
-    for (const char* known : {"Escape", "Left", "Right", "Return"}) {
+    for (const char* known : {"Escape", "Left", "Right", "Up", "Down", "Return", "Space", "F11"}) {
       if (_w[1] == known) {
         _step.name = _w[1];
         return "";
       }
     }
-    return "unknown key '" + _w[1] + "' (Escape, Left, Right or Return)";
+    return "unknown key '" + _w[1] + "' (Escape, Left, Right, Up, Down, Return, Space or F11)";
   }
 
   std::string wait() {

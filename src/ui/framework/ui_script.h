@@ -5,7 +5,10 @@
 //                                 (its centre inside any clipping list that holds it)
 //   press X Y                     a tap at a point of the 720 x 1280 reference screen
 //   drag X1 Y1 X2 Y2 SECONDS      press, move there in that time, release
-//   key Escape|Left|Right|Return  a key press (Escape is the back key)
+//   key Escape|Left|Right|Up|Down|Return|Space|F11
+//                                 a key press (Escape is the back key; the arrows move
+//                                 the menu focus, Return and Space tap the focused
+//                                 button; F11 switches fullscreen in the window)
 //   wait SECONDS
 //   until screen|popup|scene NAME [TIMEOUT]
 //   expect screen NAME | popup NAME | popup none | scene NAME

@@ -2,6 +2,7 @@
 #include "platform/input/sdl/sdl_input_source.h"
 
 #include <SDL_mouse.h>
+#include <SDL_timer.h>
 #include <SDL_touch.h>
 
 namespace {
@@ -34,10 +35,13 @@ void SdlInputSource::releaseEverything() {
     _held[static_cast<std::size_t>(b)] = false;
   }
   for (auto& [key, finger] : _fingers) finger.ended = true;
-  _left = _right = false;
+  _pads.releaseEverything();
 }
 
 void SdlInputSource::handleEvent(const SDL_Event& event) {
+  bool padBack = false;
+  _pads.handleEvent(event, padBack);
+  if (padBack) _escape = true;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -85,9 +89,7 @@ void SdlInputSource::handleEvent(const SDL_Event& event) {
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
       const SDL_Keycode key = event.key.keysym.sym;
-      if (key == SDLK_LEFT) _left = down;
-      else if (key == SDLK_RIGHT) _right = down;
-      else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && down && event.key.repeat == 0) _escape = true;
+      if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && down && event.key.repeat == 0) _escape = true;
       break;
     }
     case SDL_WINDOWEVENT:
@@ -130,7 +132,9 @@ void SdlInputSource::beginFrame() {
   frame.mouseDown = _down;
   frame.mouseUp = _up;
   frame.escapeDown = _escape;
-  frame.acceleration = Vector3((_right ? 1.0f : 0.0f) - (_left ? 1.0f : 0.0f), 0.0f, 0.0f);
+  frame.pad = _pads.frame(_now ? _now() : static_cast<double>(SDL_GetTicks64()) / 1000.0);
+  // The arrows, the d-pad and the stick tilt the device while held.
+  frame.acceleration = Vector3(frame.pad.aim, 0.0f, 0.0f);
   // Touches in the order they went down; the first one is the one the game follows.
   std::vector<std::pair<int, Touch>> ordered;
   for (auto& [key, finger] : _fingers) {

@@ -2,16 +2,20 @@
 // the mouse (the input dispatcher's mouse path makes it the touch), real touches are
 // touches, the left and right arrow keys tilt the device by -1 g / +1 g while held, Escape
 // (and a phone's back key) is the back key, and losing the window's focus is reported so
-// the game can pause.
+// the game can pause. Game controllers and the play keys (arrows, Space, Enter) fill the
+// frame's pad state (see SdlPadReader); the pad's aim tilts too, so it steers a rolling
+// ball as the arrows do.
 #pragma once
 
 #include <SDL_events.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "platform/core/delegate.h"
 #include "platform/input/input_source.h"
+#include "platform/input/sdl/sdl_pad_reader.h"
 
 class SdlInputSource : public InputSource {
  public:
@@ -27,6 +31,10 @@ class SdlInputSource : public InputSource {
   /// and true when it is back.
   Delegate<bool> focusChanged;
   bool hasFocus() const { return _focus; }
+
+  /// Seconds for the pad's repeat timing; SDL's clock unless a test sets its own.
+  void setClock(std::function<double()> now) { _now = std::move(now); }
+  const SdlPadReader& pads() const { return _pads; }
 
  private:
   struct Finger {
@@ -44,7 +52,8 @@ class SdlInputSource : public InputSource {
   std::array<bool, InputFrame::MOUSE_BUTTONS> _up{};
   Vector2 _mouse{0, 0};
   bool _escape = false;
-  bool _left = false, _right = false;
+  SdlPadReader _pads;
+  std::function<double()> _now;
   bool _focus = true;
   float _width = 540.0f, _height = 960.0f;
 };

@@ -1,0 +1,107 @@
+// The anti-aliasing targets and the passes that resolve them.
+#include "platform/render/gl_anti_aliasing.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+GlAntiAliasing::~GlAntiAliasing() { releaseTargets(); }
+
+void GlAntiAliasing::initialize(Method method, unsigned postProgram, unsigned cornerVao) {
+  _method = method;
+  _postProgram = postProgram;
+  _cornerVao = cornerVao;
+  if (_method == Method::PostProcess && _postProgram == 0) _method = Method::Off;
+  if (_postProgram != 0) {
+    _texelLocation = glGetUniformLocation(_postProgram, "uTexel");
+    _sceneLocation = glGetUniformLocation(_postProgram, "uScene");
+  }
+}
+
+void GlAntiAliasing::releaseTargets() {
+  if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
+  if (_colorTexture != 0) glDeleteTextures(1, &_colorTexture);
+  if (_colorBuffer != 0) glDeleteRenderbuffers(1, &_colorBuffer);
+  if (_depthBuffer != 0) glDeleteRenderbuffers(1, &_depthBuffer);
+  _framebuffer = _colorTexture = _colorBuffer = _depthBuffer = 0;
+  _width = _height = 0;
+}
+
+bool GlAntiAliasing::makeTargets(int width, int height) {
+  releaseTargets();
+  glGenFramebuffers(1, &_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glGenRenderbuffers(1, &_depthBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
+  if (_method == Method::Multisample) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int samples = std::min(SAMPLES, static_cast<int>(most));
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glGenRenderbuffers(1, &_colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Linear: the pass samples between pixels along the edge it follows.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    // Never retried: the picture stays sharp-edged rather than blank.
+    Log::warning("the anti-aliasing picture cannot be made on this GPU; drawing without it");
+    releaseTargets();
+    _failed = true;
+    return false;
+  }
+  _width = width;
+  _height = height;
+  return true;
+}
+
+unsigned GlAntiAliasing::beginScene(int width, int height, bool on) {
+  _drawing = false;
+  if (!on || _method == Method::Off || _failed || width <= 0 || height <= 0) return 0;
+  if ((width != _width || height != _height) && !makeTargets(width, height)) return 0;
+  _drawing = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  return _framebuffer;
+}
+
+void GlAntiAliasing::endScene() {
+  if (!_drawing) return;
+  _drawing = false;
+  if (_method == Method::Multisample) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, _width, _height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glUseProgram(_postProgram);
+  glUniform2f(_texelLocation, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
+  glUniform1i(_sceneLocation, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _colorTexture);
+  glBindVertexArray(_cornerVao);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+}

@@ -26,6 +26,8 @@
 #include "ui/framework/ui_safearea.h"
 #include "ui/framework/ui_script_device.h"
 #include "ui/framework/ui_script_runner.h"
+#include "ui/hud/ingame_hud.h"
+#include "ui/hud/sponsor_ads.h"
 #include "ui/menus/game_scenes.h"
 
 namespace {
@@ -140,6 +142,8 @@ int runScript(const UiOptions& options) {
   ScriptedInputSource input(engine);
   input.setScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
   HeadlessMatchScenes matches(engine, input);
+  IngameHud::registerAll();
+  SponsorAdService::install();
   GameScenes::registerAll(engine.scenes(), [&matches](Scene& scene) { matches.build(scene); });
   HeadlessDevice device(input);
   UiScriptRunner runner(std::move(*script), device);

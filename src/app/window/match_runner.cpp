@@ -125,12 +125,11 @@ void MatchRunner::build(Scene& scene) {
 }
 
 void MatchRunner::update() {
+  // A player leaves a match's result through its popup; only a computer playing for
+  // itself (--autoplay) goes on to the next match by itself.
+  if (!_options.autoplay || !_chained) return;
   if (_endedAt < 0.0 || Time::realtimeSinceStartup() - _endedAt < NEXT_MATCH_DELAY) return;
   _endedAt = -1.0;
-  if (!_chained) {
-    UIManager::Instance().changeScene(ConstantData::SCENE_MAIN);
-    return;
-  }
   if (GameManager::Instance().gameMode == GameManager::GameModeType::STAGE) {
     PlayerInfo::Instance().level = std::min(_stage + 1, ConstantData::MAX_STAGE);
   }

@@ -13,7 +13,7 @@
 namespace {
 // Alternate boxes are shaded apart so a long row still reads frame by frame.
 const glm::vec4 BOX_EVEN = UiTheme::rgb(255, 255, 255);
-const glm::vec4 BOX_ODD = UiTheme::rgb(226, 232, 248);
+const glm::vec4 BOX_ODD = UiTheme::rgb(214, 222, 244);
 const glm::vec4 MARK_STRIKE = UiTheme::rgb(242, 61, 79);
 }  // namespace
 
@@ -47,7 +47,7 @@ void ScoreBoard::addBox(bool isLast) {
   box.object = &HudParts::element(*_content, "frame/" + std::to_string(index), {0, 0.5f}, {_positionX, 0},
                                   {width, height});
   Image& face = box.object->addComponent<Image>();
-  face.setSprite("frame/box");
+  face.setSprite("panel/inset");
   face.type = Image::Type::SLICED;
   face.color = index % 2 == 0 ? BOX_EVEN : BOX_ODD;
   face.raycastTarget = false;

@@ -17,7 +17,7 @@ ScoreGauge::ScoreGauge(GameObject* panel) : _panel(panel) {
   if (_panel == nullptr) return;
   const Vector2 size = _panel->getComponent<RectTransform>()->sizeDelta;
   Image& track = HudParts::image(*_panel, "track", "bar/track", {0, 0.5f}, {0, 0}, {size.x, 18},
-                                 UiTheme::rgb(10, 8, 40, 0.55f));
+                                 UiTheme::rgb(255, 255, 255, 0.22f));
   track.type = Image::Type::SLICED;
   _fill = &HudParts::image(*_panel, "fill", "bar/fill", {0, 0.5f}, {0, 0}, {size.x, 18}, UiTheme::GOLD);
   _fill->type = Image::Type::FILLED;

@@ -11,6 +11,7 @@ namespace {
 constexpr float PIN_COLUMN[10] = {0, -0.5f, 0.5f, -1, 0, 1, -1.5f, -0.5f, 0.5f, 1.5f};
 constexpr float PIN_ROW[10] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3};
 const glm::vec4 STANDING = UiTheme::rgb(255, 255, 255);
+constexpr int FULL_RACK = 1023;
 const glm::vec4 DOWN = UiTheme::rgb(255, 255, 255, 0.22f);
 }  // namespace
 
@@ -29,14 +30,15 @@ PinVisualizer::PinVisualizer(GameObject* area) {
 void PinVisualizer::paint(int pinIndex) {
   Image* pin = _pins[static_cast<std::size_t>(pinIndex)];
   if (pin == nullptr) return;
-  switch (_marks[static_cast<std::size_t>(pinIndex)]) {
-    case Mark::NONE: pin->color = STANDING; break;
-    case Mark::CLEAR: pin->color = DOWN; break;
-    case Mark::BONUS: pin->color = UiTheme::GOLD; break;
-  }
+  // Gold for a bonus pin, faded once it is down.
+  const Mark mark = _marks[static_cast<std::size_t>(pinIndex)];
+  const bool standing = (_standing & (1 << pinIndex)) != 0;
+  pin->color = mark == Mark::BONUS ? UiTheme::GOLD : STANDING;
+  if (mark == Mark::CLEAR || !standing) pin->color.a = DOWN.a;
 }
 
 void PinVisualizer::reset() {
+  _standing = FULL_RACK;
   for (int i = 0; i < 10; ++i) {
     _marks[static_cast<std::size_t>(i)] = Mark::NONE;
     paint(i);
@@ -44,6 +46,7 @@ void PinVisualizer::reset() {
 }
 
 void PinVisualizer::setPins(int bitmask) {
+  _standing = bitmask;
   for (int i = 0; i < 10; ++i) {
     Mark& mark = _marks[static_cast<std::size_t>(i)];
     const bool standing = (bitmask & (1 << i)) != 0;

@@ -29,4 +29,5 @@ class PinVisualizer {
 
   std::array<Image*, 10> _pins{};
   std::array<Mark, 10> _marks{};
+  int _standing = 1023;
 };

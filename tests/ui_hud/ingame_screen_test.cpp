@@ -227,3 +227,24 @@ TEST_F(HudTest, TheFirstStageTeachesTheThrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudTest, ThePausePopupsSteeringHelpShowsTheTutorial) {
+  startMatch(GameManager::GameModeType::STAGE);
+  ASSERT_TRUE(runUntilPlayable());
+  manager().OnBackKey();
+  ASSERT_EQ(topPopup(), ConstantData::POPUP_PAUSE);
+  tap("showControl");
+  EXPECT_EQ(topPopup(), "none");
+  EXPECT_TRUE(hud()->isTutorialShown());
+  EXPECT_EQ(hud()->tutorial().step(), TUTORIAL_STEP::TOUCH);
+  // Asked for while the ball rolls, it waits for the next throw.
+  hud()->setTutorialStep(TUTORIAL_STEP::NONE);
+  game()->parts().ball->setBallStatus(BallStatus::MOVE);
+  game()->showTutorial();
+  EXPECT_FALSE(hud()->isTutorialShown());
+  EXPECT_TRUE(game()->isTutorial);
+}
+
+}  // namespace

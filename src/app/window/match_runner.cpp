@@ -26,6 +26,7 @@
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/match_autoplay.h"
 #include "ui/menus/game_scenes.h"
 #include "content/sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -36,7 +37,9 @@ int nextStageOfProfile() { return std::clamp(PlayerInfo::Instance().clearLevel()
 }  // namespace
 
 MatchRunner::MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options)
-    : _engine(engine), _input(input), _options(options) {}
+    : _engine(engine), _input(input), _options(options) {
+  MatchAutoplay::set(options.autoplay);
+}
 
 MatchRunner::~MatchRunner() { _match.reset(); }
 
@@ -78,9 +81,7 @@ void MatchRunner::build(Scene& scene) {
   scene.createObject("ObstacleDressing").addComponent<ObstacleDressing>();
   // The player throws by hand in the window; screenshots and --autoplay let the
   // computer's aim play.
-  if (!_options.autoplay) {
-    if (GameObject* bowler = scene.find("AutoBowler")) bowler->destroy();
-  }
+  MatchAutoplay::applyTo(scene);
 
   const bool wide = manager.gameMode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;
   DressingOptions dressing;

@@ -22,6 +22,7 @@
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/match_autoplay.h"
 #include "ui/hud/throw_names.h"
 
 namespace {
@@ -252,6 +253,7 @@ void UIIngame::setTurnNotice(int player) {
     HudParts::show(element("closeTurnNotice"), true);
     HudParts::show(_turnNotice, true);
     _turnNoticeWaiting = true;  // the players pass the device and tap
+    if (MatchAutoplay::on()) startRoutine(tapTurnNoticeAfter(MatchAutoplay::TURN_NOTICE_TAP_SECONDS));
   } else {
     finishTurnNotice();
   }
@@ -260,6 +262,11 @@ void UIIngame::setTurnNotice(int player) {
 Routine UIIngame::closeTurnNoticeAfter(float seconds) {
   co_await WaitForSeconds(seconds);
   finishTurnNotice();
+}
+
+Routine UIIngame::tapTurnNoticeAfter(float seconds) {
+  co_await WaitForSeconds(seconds);
+  closeTurnNotice();
 }
 
 void UIIngame::closeTurnNotice() {

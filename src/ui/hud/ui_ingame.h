@@ -97,6 +97,7 @@ class UIIngame : public UIScreen, public MatchScreen {
   Routine closeFrameNotice();
   Routine closePinStateNotice(bool strikeFlight);
   Routine closeTurnNoticeAfter(float seconds);
+  Routine tapTurnNoticeAfter(float seconds);
   Routine strikeFlight();
   Routine blinkControlDisabled();
   Routine hideStageAlertAfter(float seconds);

@@ -3,6 +3,7 @@
 #include "hud_test_fixture.h"
 
 #include "match/match_ball.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -245,6 +246,21 @@ TEST_F(HudTest, ThePausePopupsSteeringHelpShowsTheTutorial) {
   game()->showTutorial();
   EXPECT_FALSE(hud()->isTutorialShown());
   EXPECT_TRUE(game()->isTutorial);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, TheHundredPinPanelCountsThePinsDown) {
+  startMatch(GameManager::GameModeType::PIN_100);
+  ASSERT_EQ(hud()->currentPanel(), hud()->panel(static_cast<int>(GameManager::GameModeType::PIN_100)));
+  EXPECT_TRUE(hud()->currentPanel()->shown());
+  EXPECT_EQ(hud()->stageAlertText(), "100 Pins");
+  hud()->currentPanel()->setScore(ConstantData::PLAYER_1, {{57, 0, 0, 0}}, 0, 57);
+  Text* total = UiBuilder::findComponent<Text>(*hud()->currentPanel()->root(), "myTotal");
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->text, "57");
 }
 
 }  // namespace

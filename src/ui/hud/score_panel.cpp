@@ -13,6 +13,7 @@ Text* label(GameObject* root, const char* name) {
 }  // namespace
 
 ScorePanel::ScorePanel(GameObject* root) : _root(root) {
+  _myTotal = label(root, "myTotal");
   if (GameObject* board = child(root, "myBoard")) _myBoard.emplace(board, label(root, "myTotal"), false);
   if (GameObject* board = child(root, "enemyBoard")) _enemyBoard.emplace(board, label(root, "enemyTotal"), false);
   if (GameObject* gauge = child(root, "scoreGauge")) _scoreGauge.emplace(gauge);
@@ -31,9 +32,12 @@ void ScorePanel::reset(int frames, int target1, int target2, int target3, int st
   if (_pins) _pins->reset();
 }
 
-void ScorePanel::setScore(int player, const std::vector<Score>& scores, int bonusScore) {
+void ScorePanel::setScore(int player, const std::vector<Score>& scores, int bonusScore, int total) {
   if (player == 1) {
-    if (!_myBoard) return;
+    if (!_myBoard) {
+      if (_myTotal != nullptr) _myTotal->setText(std::to_string(total));
+      return;
+    }
     const int total = _myBoard->setScore(scores, bonusScore);
     if (_scoreGauge) _scoreGauge->setCurrentScore(total);
   } else if (_enemyBoard) {

@@ -15,6 +15,7 @@
 #include "ui/hud/score_gauge.h"
 
 class GameObject;
+class Text;
 
 class ScorePanel {
  public:
@@ -26,8 +27,9 @@ class ScorePanel {
 
   /// Fresh rows of `frames` boxes, gauges set for the stage's targets.
   void reset(int frames, int target1, int target2, int target3, int strikeCount);
-  /// `player` 1 fills the own row (and the gauge); any other the opponent's.
-  void setScore(int player, const std::vector<Score>& scores, int bonusScore);
+  /// `player` 1 fills the own row (and the gauge); any other the opponent's. A panel
+  /// without rows (the hundred pins) shows `total` in its total label.
+  void setScore(int player, const std::vector<Score>& scores, int bonusScore, int total);
   void addFrameBox();
   void setVisibleFrame(int frame, int maxFrame);
   void resetPinVisualizer();
@@ -47,6 +49,7 @@ class ScorePanel {
  private:
   GameObject* _root;
   GameObject* _perfectGaugeObject = nullptr;
+  Text* _myTotal = nullptr;
   std::optional<ScoreBoard> _myBoard;
   std::optional<ScoreBoard> _enemyBoard;
   std::optional<ScoreGauge> _scoreGauge;

@@ -174,8 +174,12 @@ void UIIngame::setScore(int player, const std::vector<Score>& scores) {
   if (_currentUI == nullptr || !_currentUI->shown()) return;
   const Game* game = Game::Instance();
   int bonus = 0;
-  if (game != nullptr) bonus = player == ConstantData::PLAYER_1 ? game->myBonusScore : game->enemyBonusScore;
-  _currentUI->setScore(player, scores, bonus);
+  int total = 0;
+  if (game != nullptr) {
+    bonus = player == ConstantData::PLAYER_1 ? game->myBonusScore : game->enemyBonusScore;
+    total = game->getTotalScore(player);
+  }
+  _currentUI->setScore(player, scores, bonus, total);
 }
 
 void UIIngame::addFrameBox() {

@@ -26,18 +26,18 @@ void PerfectGauge::init(int frames, int strikeCount) {
   _lit = 0;
   _icons.clear();
   if (_area == nullptr) return;
-  if (_icons_parent != nullptr) _icons_parent->destroy();
+  if (_iconsParent != nullptr) _iconsParent->destroy();
   const int n = std::max(frames, 1);
   const float width = _area->getComponent<RectTransform>()->sizeDelta.x - 20;
   _barWidth = std::min(static_cast<float>(n + 1) * ICON_SPACING, width);
   _background->gameObject().getComponent<RectTransform>()->sizeDelta.x = _barWidth + ICON_SIZE + 8;
-  _icons_parent = &HudParts::element(*_area, "icons", {0.5f, 0.5f}, {0, 0}, {_barWidth, ICON_SIZE});
+  _iconsParent = &HudParts::element(*_area, "icons", {0.5f, 0.5f}, {0, 0}, {_barWidth, ICON_SIZE});
   for (int i = 0; i < n + 2; ++i) {
     const float x = _barWidth / static_cast<float>(n + 1) * static_cast<float>(i) - _barWidth / 2;
-    _icons.push_back(&HudParts::image(*_icons_parent, "icon/" + std::to_string(i), "icon/star", {0.5f, 0.5f}, {x, 0},
+    _icons.push_back(&HudParts::image(*_iconsParent, "icon/" + std::to_string(i), "icon/star", {0.5f, 0.5f}, {x, 0},
                                       {ICON_SIZE, ICON_SIZE}, ICON_OFF));
   }
-  _marker = &HudParts::image(*_icons_parent, "marker", "fx/shine", {0.5f, 0.5f}, {0, 0}, {40, 40},
+  _marker = &HudParts::image(*_iconsParent, "marker", "fx/shine", {0.5f, 0.5f}, {0, 0}, {40, 40},
                              UiTheme::rgb(255, 236, 160, 0.9f));
   _marker->gameObject().setActive(false);
   setPerfectGage(strikeCount);

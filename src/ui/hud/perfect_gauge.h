@@ -26,7 +26,7 @@ class PerfectGauge {
 
  private:
   GameObject* _area;
-  GameObject* _icons_parent = nullptr;
+  GameObject* _iconsParent = nullptr;
   std::vector<Image*> _icons;
   Image* _marker = nullptr;
   Image* _background = nullptr;

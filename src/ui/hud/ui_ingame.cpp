@@ -119,8 +119,6 @@ void UIIngame::awake() {
   _tutorial->hide();
 }
 
-void UIIngame::onDestroy() { UIScreen::onDestroy(); }
-
 void UIIngame::bindRow(const std::string& name, std::function<void()> action) {
   GameObject* row = HudParts::named(gameObject(), name);
   Button* button = row != nullptr ? row->getComponent<Button>() : nullptr;

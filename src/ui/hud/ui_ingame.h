@@ -33,7 +33,6 @@ class UIIngame : public UIScreen, public MatchScreen {
 
   void awake() override;
   void onEnable() override;
-  void onDestroy() override;
   void update() override;
   /// Acts as the pause button.
   bool backkey() override;

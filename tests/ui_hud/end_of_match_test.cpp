@@ -124,6 +124,26 @@ TEST_F(EndOfMatchTest, NextAfterAClearedStageGoesToTheNextStage) {
   EXPECT_EQ(engine.scenes().activeSceneName(), ConstantData::SCENE_GAME);
 }
 
+TEST_F(EndOfMatchTest, NextPlaysABonusStageBeforeItsStageUntilItWasCleared) {
+  endStage(0, 50, 100);
+  PlayerInfo::Instance().level = 5;  // stage 6 has a bonus stage
+  game()->parts().popups->showPopup(ConstantData::POPUP_GAME_OVER, 0, true);
+  tap("next");
+  engine.runFor(0.5);
+  EXPECT_EQ(PlayerInfo::Instance().level, 6);
+  EXPECT_TRUE(GameManager::Instance().isBonusStage);
+  EXPECT_EQ(engine.scenes().activeSceneName(), ConstantData::SCENE_BONUS);
+  // The bonus stage's result records it; next then plays stage 6 itself.
+  ASSERT_TRUE(runUntil([this] { return hud() != nullptr && game() != nullptr; }, 2));
+  game()->parts().popups->showPopup(ConstantData::POPUP_GAME_OVER, 0, true);
+  EXPECT_EQ(PlayerInfo::Instance().clearBonusLevel(), 6);
+  tap("next");
+  engine.runFor(0.5);
+  EXPECT_EQ(PlayerInfo::Instance().level, 6);
+  EXPECT_FALSE(GameManager::Instance().isBonusStage);
+  EXPECT_EQ(engine.scenes().activeSceneName(), ConstantData::SCENE_GAME);
+}
+
 TEST_F(EndOfMatchTest, TheSponsorVideoPaysOnlyWhenWatchedToTheEnd) {
   SponsorAdService::install();
   endStage(0, 50, 100);

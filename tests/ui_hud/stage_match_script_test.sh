@@ -20,8 +20,12 @@ out="$("$SIM" ui --script "$(dirname "$0")/fixtures/bonus_stage.txt" --mode stag
 printf 'autoplay sometimes\n' >"$work/bad.txt"
 expect_usage_error "ui --script '$work/bad.txt'"
 
-if [ -n "${DISPLAY:-}" ]; then
-  SDL_AUDIODRIVER=dummy "$GAME" --script "$script" --data-dir "$work/window" >"$work/window.log" 2>&1 || fail "the stage fails in the window: $(grep -v ': ok$' "$work/window.log" | head -3)"
+# The window gets a display of its own where one can be made: other windows opening on a
+# shared display take the focus, and a match that loses the focus pauses, as it should.
+own_display=""
+if command -v xvfb-run >/dev/null 2>&1; then own_display="xvfb-run -a -s -screen\ 0\ 1280x1400x24"; fi
+if [ -n "$own_display" ] || [ -n "${DISPLAY:-}" ]; then
+  SDL_AUDIODRIVER=dummy eval "$own_display" '"$GAME"' --script '"$script"' --data-dir '"$work/window"' >"$work/window.log" 2>&1 || fail "the stage fails in the window: $(grep -v ': ok$' "$work/window.log" | head -3)"
 else
   echo "no display: the window's stage is left out"
 fi

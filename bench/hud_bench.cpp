@@ -31,6 +31,7 @@ namespace {
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
+constexpr int ROUNDS = 5;
 
 struct Figures {
   double frameMs = 0;
@@ -84,7 +85,7 @@ void print(const char* what, const Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::max(std::atoi(argv[1]), 10) : 300;
+  const int frames = argc > 1 ? std::max(std::atoi(argv[1]), 50) : 500;
   if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SdlWindow window;
   WindowOptions options;
@@ -124,14 +125,22 @@ int main(int argc, char** argv) {
     engine.addSystem(ui);
     engine.addSystem(renderer);
 
-    engine.scenes().loadSceneNow("GameScene");
-    const Figures lane = measure(engine, renderer, ui, frames);
-    withHud = true;
-    engine.scenes().loadSceneNow("GameScene");
-    engine.runFrame();
-    fillHud();
-    const Figures hud = measure(engine, renderer, ui, frames);
-    std::printf("720 x 1280, %d frames each\n", frames);
+    // The two scenes take turns, five rounds each, and the best round of each counts: a
+    // shared machine's noise only ever adds time.
+    Figures lane, hud;
+    lane.frameMs = hud.frameMs = 1e9;
+    for (int round = 0; round < ROUNDS; ++round) {
+      for (bool shown : {false, true}) {
+        withHud = shown;
+        engine.scenes().loadSceneNow("GameScene");
+        engine.runFrame();
+        if (shown) fillHud();
+        const Figures measured = measure(engine, renderer, ui, frames / ROUNDS);
+        Figures& best = shown ? hud : lane;
+        if (measured.frameMs < best.frameMs) best = measured;
+      }
+    }
+    std::printf("720 x 1280, best of %d rounds of %d frames each\n", ROUNDS, frames / ROUNDS);
     print("ten-pin lane alone", lane);
     print("lane with the in-game HUD", hud);
     std::printf("HUD adds %.2f ms and %d draw calls\n", hud.frameMs - lane.frameMs, hud.drawCalls - lane.drawCalls);

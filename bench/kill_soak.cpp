@@ -5,7 +5,7 @@
 // may be kept aside as damaged; and the temporary files killed writes leave must be gone
 // once the next run has started. Prints its figures; exits 1 on any broken rule.
 //
-//   kill_soak [--matches N] [--kill-share P] [--seed S] [--data-dir D] [--keep]
+//   kill_soak [--matches N] [--kill-share P] [--seed S] [--data-dir D] [--keep] [--write-behind]
 //
 // Defaults: 1000 matches, 0.4 of them killed, seed 1, a new folder under /tmp (removed at
 // the end unless --keep).
@@ -42,6 +42,7 @@ struct Settings {
   unsigned long long seed = 1;
   fs::path folder;
   bool keep = false;
+  bool writeBehind = false;  ///< the matches save on the writer thread, as the window does
 };
 
 struct Figures {
@@ -100,15 +101,17 @@ std::vector<std::string> randomMatch(std::mt19937_64& random, const fs::path& fo
 
 /// Runs a match; when `killAfter` is set, SIGKILLs it then if it still runs. Returns the
 /// wait status.
-int runMatch(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter) {
+int runMatch(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter,
+             const fs::path& errorsFile) {
   const pid_t child = ::fork();
   if (child == 0) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     const int quiet = ::open("/dev/null", O_WRONLY);
+    const int errors = ::open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(quiet, STDOUT_FILENO);
-    ::dup2(quiet, STDERR_FILENO);
+    ::dup2(errors, STDERR_FILENO);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -126,7 +129,8 @@ int runMatch(const std::vector<std::string>& args, std::optional<std::chrono::mi
 }
 
 /// Checks the folder after one run against the one before it.
-void checkFolder(const fs::path& folder, const std::optional<std::string>& before, int run, Figures& figures) {
+void checkFolder(const fs::path& folder, const std::optional<std::string>& before, int run, const std::string& command,
+                 const fs::path& errorsFile, Figures& figures) {
   const std::string at = "run " + std::to_string(run) + ": ";
   const std::optional<std::string> after = readFile(folder / "player.dat");
   if (before && !after) figures.broken.push_back(at + "the profile is gone");
@@ -152,8 +156,13 @@ void checkFolder(const fs::path& folder, const std::optional<std::string>& befor
   figures.snapshotsLeft += snapshot ? 1 : 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
-      figures.broken.push_back(at + "a file was kept aside as damaged: " + entry.path().filename().string());
-      fs::remove(entry.path());
+      // Moved out of the game's sight (it keeps only the last few), for a look at it.
+      const fs::path look = folder.parent_path() / (folder.filename().string() + "-kept-aside");
+      fs::create_directories(look);
+      fs::rename(entry.path(), look / (std::to_string(run) + "-" + entry.path().filename().string()));
+      figures.broken.push_back(at + "a file was kept aside as damaged: " + entry.path().filename().string() +
+                               " (now in " + look.string() + ")\n    " + command + "\n    its log: " +
+                               readFile(errorsFile).value_or(""));
     }
   }
 }
@@ -168,6 +177,7 @@ std::optional<Settings> parse(int argc, char** argv) {
     else if (arg == "--seed" && hasValue) settings.seed = std::strtoull(argv[++i], nullptr, 10);
     else if (arg == "--data-dir" && hasValue) settings.folder = argv[++i];
     else if (arg == "--keep") settings.keep = true;
+    else if (arg == "--write-behind") settings.writeBehind = true;
     else return std::nullopt;
   }
   if (settings.matches < 1 || settings.killShare < 0.0 || settings.killShare > 1.0) return std::nullopt;
@@ -180,7 +190,8 @@ std::optional<Settings> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::optional<Settings> settings = parse(argc, argv);
   if (!settings) {
-    std::fprintf(stderr, "usage: kill_soak [--matches N] [--kill-share 0..1] [--seed S] [--data-dir D] [--keep]\n");
+    std::fprintf(stderr,
+                 "usage: kill_soak [--matches N] [--kill-share 0..1] [--seed S] [--data-dir D] [--keep] [--write-behind]\n");
     return 2;
   }
   Log::setLevel(Log::Level::SILENT);
@@ -196,12 +207,15 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> before = readFile(settings->folder / "player.dat");
     std::string mode;
-    const std::vector<std::string> args = randomMatch(random, settings->folder, mode);
+    std::vector<std::string> args = randomMatch(random, settings->folder, mode);
+    if (settings->writeBehind) args.push_back("--write-behind");
     ++figures.modes[mode];
     const bool kill = std::uniform_real_distribution<double>(0.0, 1.0)(random) < settings->killShare;
-    // Most of a match's saves come in its first two seconds (stage results, chip stakes).
-    const auto killAfter = kill ? std::optional(std::chrono::microseconds(random() % 2'500'000)) : std::nullopt;
-    const int status = runMatch(args, killAfter);
+    // A headless match of one to three frames takes under a second or two on a quiet
+    // machine: a kill in the first 1.2 s lands inside most of them, saves included.
+    const auto killAfter = kill ? std::optional(std::chrono::microseconds(random() % 1'200'000)) : std::nullopt;
+    const fs::path errorsFile = settings->folder.string() + "-stderr.txt";
+    const int status = runMatch(args, killAfter, errorsFile);
     ++figures.runs;
     lastKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (lastKilled) {
@@ -213,7 +227,9 @@ int main(int argc, char** argv) {
       ++figures.failedExit;
       figures.broken.push_back("run " + std::to_string(run) + ": exit status " + std::to_string(status));
     }
-    checkFolder(settings->folder, before, run, figures);
+    std::string command;
+    for (const std::string& arg : args) command += arg + " ";
+    checkFolder(settings->folder, before, run, command, errorsFile, figures);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -226,7 +242,15 @@ int main(int argc, char** argv) {
               figures.profileNewer, figures.broken.size());
   std::printf("  runs leaving a resume snapshot %d; temporary files left by kills %d (removed at the next start)\n",
               figures.snapshotsLeft, figures.temporariesLeft);
-  for (const std::string& line : figures.broken) std::printf("  BROKEN %s\n", line.c_str());
-  if (!settings->keep) fs::remove_all(settings->folder);
+  // The first few say what broke; a run of the same fault would fill the screen.
+  constexpr std::size_t kShown = 20;
+  for (std::size_t i = 0; i < figures.broken.size() && i < kShown; ++i) {
+    std::printf("  BROKEN %s\n", figures.broken[i].c_str());
+  }
+  if (figures.broken.size() > kShown) std::printf("  ... and %zu more\n", figures.broken.size() - kShown);
+  if (!settings->keep) {
+    fs::remove_all(settings->folder);
+    fs::remove(settings->folder.string() + "-stderr.txt");
+  }
   return figures.broken.empty() ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Cost of one 0.02 s physics step with a ball going through ten pins and through the
 // hundred-pin field: our PhysicsWorld (scene sync, kinematic moves, contact and trigger
 // events, pose write-back included) beside a bare Bullet world holding the same bodies,
-// stepped the plain way. The ratio of the two is the wrapper's overhead.
+// stepped the plain way. The ratio of the two is the wrapper's overhead; the counters
+// (pins moved, pin-steps awake) show that both worlds simulated the same throw.
 // Each iteration is one whole throw; the time shown is the mean of one step in it.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr float kBallSpeed = 35.0f;  ///< as thrown, at the pins
+constexpr float kMovedPin = 0.3f;    ///< a pin this far from its spot (units) was hit
 
 struct Setup {
   bool field;
@@ -91,10 +93,22 @@ void timeWrapper(benchmark::State& state, const Setup& setup, void (*build)(Scen
     LanePhysics::configureWorld(world);
     build(engine.activeScene(), setup);
     world.syncScene();
+    std::vector<std::pair<const GameObject*, Vector3>> pins;
+    for (const auto& object : engine.activeScene().objects()) {
+      if (object->layer() == Layers::PIN) pins.emplace_back(object.get(), object->transform().position());
+    }
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < setup.steps; ++i) world.fixedStep(kStep);
+    long long awake = 0;  // pin-steps awake: the two worlds must simulate alike
+    for (int i = 0; i < setup.steps; ++i) {
+      world.fixedStep(kStep);
+      for (const auto& pin : pins) awake += pin.first->getComponent<RigidBody>()->isSleeping() ? 0 : 1;
+    }
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
+    int moved = 0;
+    for (const auto& [pin, from] : pins) moved += glm::length(pin->transform().position() - from) > kMovedPin ? 1 : 0;
+    state.counters["pinsMoved"] = moved;
+    state.counters["pinStepsAwake"] = static_cast<double>(awake);
   }
 }
 
@@ -239,29 +253,48 @@ struct BareWorld {
   }
 };
 
+/// The pins are the bodies lighter than the ball (the floor has no mass).
+bool isPin(const btRigidBody& body) { return body.getInvMass() > 1.0f / LaneDimensions::BALL_MASS; }
+
 void BM_BareBulletStep(benchmark::State& state, Setup setup) {
   for (auto _ : state) {
     Engine engine;  // the scene only supplies the bodies' shapes; no PhysicsWorld runs
     buildBareScene(engine.activeScene(), setup);
     BareWorld bare(engine.activeScene());
+    std::vector<btVector3> from;
+    for (const auto& body : bare.bodies) from.push_back(body->getWorldTransform().getOrigin());
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < setup.steps; ++i) bare.world.stepSimulation(kStep, 4, 0.005f);
+    long long awake = 0;
+    // Four whole substeps a step, as the wrapper runs them (Bullet's own accumulator
+    // would now and then run three, which is no fair comparison).
+    for (int i = 0; i < setup.steps; ++i) {
+      for (int k = 0; k < 4; ++k) bare.world.stepSimulation(kStep / 4.0f, 1, kStep / 4.0f);
+      for (const auto& body : bare.bodies) awake += isPin(*body) && body->getActivationState() != ISLAND_SLEEPING ? 1 : 0;
+    }
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count() / setup.steps);
+    int moved = 0;
+    for (std::size_t i = 0; i < bare.bodies.size(); ++i) {
+      if (isPin(*bare.bodies[i]) && (bare.bodies[i]->getWorldTransform().getOrigin() - from[i]).length() > kMovedPin) {
+        ++moved;
+      }
+    }
+    state.counters["pinsMoved"] = moved;
+    state.counters["pinStepsAwake"] = static_cast<double>(awake);
   }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_WrapperStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareBulletStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LaneSceneStep, ten_pins, kTenPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WrapperStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareBulletStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WrapperStep, ten_pins, kTenPins)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareBulletStep, ten_pins, kTenPins)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LaneSceneStep, ten_pins, kTenPins)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WrapperStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareBulletStep, hundred_pins, kHundredPins)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_LaneSceneStep, hundred_pins, kHundredPins)
     ->UseManualTime()
-    ->Iterations(8)
+    ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

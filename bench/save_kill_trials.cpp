@@ -41,7 +41,10 @@ std::optional<long long> wholeSave(const std::string& bytes) {
   return sequence;
 }
 
-[[noreturn]] void saveUntilKilled(long long first) {
+[[noreturn]] void saveUntilKilled(const std::string& folder, long long first) {
+  // As the game starts: the data folder is taken (clearing what killed writes left), then
+  // the writer thread.
+  DataFolder::configure(folder);
   BackgroundSaves::start();
   for (long long sequence = first;; ++sequence) {
     DataFolder::write(FILE_NAME, saveBytes(sequence));
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
   ProgressLine progress("kill trials", trials);
   for (int trial = 0; trial < trials; ++trial) {
     const pid_t child = ::fork();
-    if (child == 0) saveUntilKilled(last + 1);
+    if (child == 0) saveUntilKilled(folder.string(), last + 1);
     ::usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
     if (entry.path().filename() != FILE_NAME) ++leftovers;
   }
   std::printf("kill trials %d, saves reached %lld, lost or torn files %d, older than before %d, "
-              "temporary files left %d\n",
+              "temporary files left by the last kill %d\n",
               trials, last, losses, wentBack, leftovers);
   std::filesystem::remove_all(folder);
   return losses == 0 && wentBack == 0 ? 0 : 1;

@@ -9,4 +9,9 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 
 // Only leaks inside third-party libraries are suppressed; the file says why for each.
 const char* __lsan_default_options() { return "suppressions=" BOWLING_SANITIZER_SUPPRESSIONS; }
+
+// Libraries stay loaded until the process ends. SDL unloads the GL library (and with it
+// Mesa's driver) before LeakSanitizer looks at the heap; a leak inside an unloaded
+// library has no name left to suppress it by, and would fail every window test.
+int dlclose(void*) { return 0; }
 }

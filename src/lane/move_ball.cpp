@@ -1,11 +1,13 @@
 // The ball controller's life cycle, status, throws, items and contacts.
 #include "lane/move_ball.h"
 
+#include "content/lane/lane_physics.h"
 #include "input/input_manager.h"
 #include "lane/ball_power.h"
 #include "lane/ball_route.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
@@ -44,6 +46,12 @@ void MoveBall::onDisable() {
 
 void MoveBall::setBallStatus(BallStatus status) {
   _ballStatus = status;
+  // The waiting ball is placed only by the player's hand or the computer's approach:
+  // held kinematic, an obstacle sweeping over the foul line cannot knock it off the lane.
+  const bool held = status == BallStatus::STAND_BY;
+  for (RigidBody* body : {_rBody, _parts.twinBall}) {
+    if (body != nullptr && body->isKinematic() != held) body->setKinematic(held);
+  }
   if (_hooks.showController) _hooks.showController(status == BallStatus::MOVE);
 }
 
@@ -124,6 +132,9 @@ void MoveBall::startBall(float moveX) {
   for (RigidBody* body : {_rBody, _parts.twinBall}) {
     if (body != nullptr) body->setUseGravity(true);
   }
+  // Alone on the lane the ball needs no fine substeps; a rack's volume asks for them
+  // again just ahead of the pins.
+  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::ROLL_SUBSTEP);
   _backSwingHeight = 0.0f;
   _moveX = 0.0f;
   _hookPull = 0.0f;

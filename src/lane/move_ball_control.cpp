@@ -110,7 +110,12 @@ void MoveBall::controlTouch(int phase, int id, float x, float /*y*/, float /*dx*
 }
 
 void MoveBall::controlTilt() {
-  if (_ballStatus == BallStatus::MOVE && !_isGutter) setX(Input::acceleration().x);
+  if (_ballStatus != BallStatus::MOVE || _isGutter) return;
+  const float tilt = Input::acceleration().x;
+  // A level reading does not cancel a finger that steers: without an accelerometer (a
+  // desktop, where only the arrow keys tilt) the reading is always level.
+  if (ballDirection != 0 && tilt > -DEAD_ZONE && tilt < DEAD_ZONE) return;
+  setX(tilt);
 }
 
 void MoveBall::setX(float x) {

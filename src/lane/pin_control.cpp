@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "content/lane/lane_physics.h"
 #include "lane/pin.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
@@ -147,6 +149,9 @@ void PinControl::setPinBitmaskForTempsave(std::span<const int> bitmask) {
 
 void PinControl::onTriggerEnter(Collider& other) {
   const int layer = other.gameObject().layer();
+  // Any ball about to reach the pins (the twin and the extra balls too) is simulated on
+  // fine substeps from here.
+  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::PIN_SUBSTEP);
   if (layer != Layers::BALL && layer != Layers::GHOST_BALL) return;
   const int player = currentPlayer ? currentPlayer() : ConstantData::PLAYER_1;
   if (isRemoteThrow()) {

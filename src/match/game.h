@@ -25,6 +25,7 @@
 #include "services/adapter_match.h"
 
 class AdapterMatch;
+struct TempData;
 class InputManager;
 
 /// The scene parts a match drives. Scene builders fill it; absent optional parts
@@ -118,7 +119,8 @@ class Game : public Component, public MatchBallEvents {
   // Resume snapshots (stage and offline) and the versus exchange.
   void saveTemp();
   /// Reads the snapshot at `path` into the match and rebuilds the lane; false (and a
-  /// fresh match) when it is missing or damaged.
+  /// fresh match) when it is missing or damaged, or of a stage of the other kind (a
+  /// bonus stage's snapshot in an ordinary stage's scene, or the reverse).
   bool loadTemp(const std::string& path);
   /// The snapshot file of the current mode in the data folder; null for versus and
   /// hundred-pin matches.
@@ -173,6 +175,9 @@ class Game : public Component, public MatchBallEvents {
   Routine organizeRound();
   void startMatch();
   bool resumeFromSnapshot();
+  /// Takes a decoded snapshot into the match; false when it breaks a snapshot rule or
+  /// belongs to the other kind of stage.
+  bool applyTemp(const TempData& data);
   void buildLaneForMode();
   bool isFrameOver(int frame, int round);
   int pinsDownBeforeThisBall(const ScoreList& scores) const;

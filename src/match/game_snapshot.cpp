@@ -31,6 +31,22 @@ void keepDamagedSnapshotAside(const char* file) {
   GameManager::Instance().playerNotices.add(PlayerNotices::Kind::SNAPSHOT_KEPT_ASIDE, *copy);
 }
 
+std::optional<TempData> readSnapshotFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return TempData::decode(bytes.str());  // logged by the reader when invalid
+}
+
+/// The scene was built for the stage the player picked: a bonus stage's field of a
+/// hundred pins or an ordinary rack. A snapshot of the other kind cannot go on in it
+/// (its balls would count the wrong pins); it is no damage either.
+bool isOfTheOtherKindOfStage(const TempData& data) {
+  const GameManager& manager = GameManager::Instance();
+  return manager.gameMode == GameManager::GameModeType::STAGE && data.isBonusStage != manager.isBonusStage;
+}
+
 }  // namespace
 
 const char* Game::snapshotFile() { return snapshotFileOf(GameManager::Instance().gameMode); }
@@ -38,7 +54,13 @@ const char* Game::snapshotFile() { return snapshotFileOf(GameManager::Instance()
 bool Game::resumeFromSnapshot() {
   const char* file = snapshotFile();
   if (file == nullptr || !DataFolder::exists(file)) return false;
-  if (!loadTemp(DataFolder::fullPath(file))) {
+  const std::optional<TempData> snapshot = readSnapshotFile(DataFolder::fullPath(file));
+  if (snapshot && isOfTheOtherKindOfStage(*snapshot)) {
+    // Left as it is: the first frame of this match writes over it, as a new match does.
+    Log::info("the saved match is of the other kind of stage; this one starts fresh");
+    return false;
+  }
+  if (!snapshot || !applyTemp(*snapshot)) {
     keepDamagedSnapshotAside(file);
     return false;
   }
@@ -94,13 +116,12 @@ void Game::saveTemp() {
 }
 
 bool Game::loadTemp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::optional<TempData> snapshot = TempData::decode(bytes.str());
-  if (!snapshot) return false;  // logged by the reader; the match starts fresh
-  const TempData& data = *snapshot;
+  const std::optional<TempData> snapshot = readSnapshotFile(path);
+  if (!snapshot || isOfTheOtherKindOfStage(*snapshot)) return false;  // the match starts fresh
+  return applyTemp(*snapshot);
+}
+
+bool Game::applyTemp(const TempData& data) {
   GameManager& manager = GameManager::Instance();
   // Checked before anything of it reaches the match: a broken value is damage.
   if (const std::string broken = SnapshotRules::brokenRule(data, manager.gameMode); !broken.empty()) {

@@ -85,8 +85,9 @@ std::int64_t readInt64(std::string_view bytes) {
   return static_cast<std::int64_t>(bits);
 }
 
-std::optional<TempData> invalid() {
-  Log::error(TempData::INVALID_MESSAGE);
+/// Logs the refusal in its usual words, naming the file when there is one.
+std::optional<TempData> invalid(const std::string& source) {
+  Log::error(source.empty() ? std::string(TempData::INVALID_MESSAGE) : std::string(TempData::INVALID_MESSAGE) + ": " + source);
   return std::nullopt;
 }
 
@@ -121,16 +122,16 @@ std::string TempData::encode() const {
   return file;
 }
 
-std::optional<TempData> TempData::decode(std::string_view bytes) {
-  if (bytes.size() < 4) return invalid();
+std::optional<TempData> TempData::decode(std::string_view bytes, const std::string& source) {
+  if (bytes.size() < 4) return invalid(source);
   BlockReader header(bytes.substr(0, 4));
   const std::int32_t length = header.getInt();
   if (length < 0 || static_cast<std::size_t>(length) > bytes.size() - 4 ||
       bytes.size() - 4 - static_cast<std::size_t>(length) < 8) {
-    return invalid();
+    return invalid(source);
   }
   const std::string_view block = bytes.substr(4, static_cast<std::size_t>(length));
-  if (checksum(block) != readInt64(bytes.substr(4 + block.size(), 8))) return invalid();
+  if (checksum(block) != readInt64(bytes.substr(4 + block.size(), 8))) return invalid(source);
 
   TempData d;
   BlockReader r(block);
@@ -148,7 +149,7 @@ std::optional<TempData> TempData::decode(std::string_view bytes) {
                      &d.enemyBallType}) {
     *field = r.getInt();
   }
-  if (!r.ok()) return invalid();  // the block ends inside the fields
+  if (!r.ok()) return invalid(source);  // the block ends inside the fields
   return d;
 }
 
@@ -161,7 +162,7 @@ bool TempData::write(const std::string& name, std::string& whyNot) const {
 std::optional<TempData> TempData::read(const std::string& name) {
   const std::optional<std::string> bytes = DataFolder::read(name);
   if (!bytes) return std::nullopt;
-  return decode(*bytes);
+  return decode(*bytes, DataFolder::fullPath(name));
 }
 
 std::optional<TempData> TempData::readPath(const std::string& path) {
@@ -169,5 +170,5 @@ std::optional<TempData> TempData::readPath(const std::string& path) {
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  return decode(bytes.str());
+  return decode(bytes.str(), path);
 }

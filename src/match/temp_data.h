@@ -56,7 +56,8 @@ struct TempData {
   std::string encode() const;
   /// The snapshot in `bytes`, or nothing (logging "data invalied") when the length, the
   /// checksum or the fields inside the block do not check out.
-  static std::optional<TempData> decode(std::string_view bytes);
+  /// `source` names the file in the refusal's log line ("data invalied: FILE").
+  static std::optional<TempData> decode(std::string_view bytes, const std::string& source = "");
 
   /// Writes the snapshot to `name` in the persistent data folder ("/temp_stage.dat"),
   /// atomically: a crash leaves the old file or the new one, never half of one.

@@ -1,6 +1,7 @@
 #include "services/adapter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <optional>
 
@@ -69,6 +70,20 @@ int readInt32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int k = 0; k < 4; ++k) value |= static_cast<std::uint32_t>(bytes[at + k]) << (8 * k);
   return static_cast<int>(value);
+}
+
+/// The opponent's nation from its record: two letters (the flag's picture is found by
+/// them, so nothing else from the other machine may reach that path), "none" otherwise.
+std::string nationOf(std::uint8_t first, std::uint8_t second) {
+  if (first == 0 && second == 0) return "none";
+  auto letter = [](std::uint8_t byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); };
+  if (!letter(first) || !letter(second)) {
+    Log::warning("versus: the opponent's nation is not two letters; shown as none");
+    return "none";
+  }
+  std::string code{static_cast<char>(first), static_cast<char>(second)};
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return code;
 }
 
 }  // namespace
@@ -182,9 +197,7 @@ void Adapter::gamestart(const std::string& text) {
   }
   GameManager& game = GameManager::Instance();
   const auto& e = *theirs;
-  game.enemyNational = e[0] == 0 && e[1] == 0
-                           ? std::string("none")
-                           : std::string(reinterpret_cast<const char*>(e.data()), 2);
+  game.enemyNational = nationOf(e[0], e[1]);
   game.enemyWin = readInt32(e, 2);
   game.enemyTotalPlay = readInt32(e, 6);
   game.setEnemyBallType(std::min<int>(e[10], 9));

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/host/desktop_games_service.h"
 #include "profile/constant_data.h"
+#include "profile/game_manager.h"
 #include "services/adapter.h"
 #include "services/message.h"
 
@@ -25,6 +26,9 @@ DesktopGamesService& GPGSManager::desktopClient() {
         "games_service.json", std::map<std::string, int>{{C::ACHI_STRIKE_1000, C::ACHI_STEP_TOTAL},
                                                          {C::ACHI_SPARE_1000, C::ACHI_STEP_TOTAL},
                                                          {C::ACHI_PERFECT_1000, C::ACHI_STEP_TOTAL}});
+    gDesktop->keptAside = [](const std::string& copy) {
+      GameManager::Instance().playerNotices.add(PlayerNotices::Kind::GAMES_SERVICE_KEPT_ASIDE, copy);
+    };
   }
   return *gDesktop;
 }

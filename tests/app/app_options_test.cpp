@@ -35,9 +35,21 @@ TEST(AppOptions, HelpAsksForTheUsageThatNamesEveryFlag) {
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->help);
   for (const char* flag : {"--mode", "--stage", "--bonus", "--size", "--data-dir", "--screenshot", "--after-seconds",
-                           "--autoplay", "--bg", "--lane", "--ball", "--seed"}) {
+                           "--autoplay", "--bg", "--lane", "--ball", "--seed", "--relay", "--invite-code"}) {
     EXPECT_NE(std::string(APP_USAGE).find(flag), std::string::npos) << flag;
   }
+}
+
+TEST(AppOptions, TakesTheVersusRelayAndTheCodeAMatchIsHostedUnder) {
+  std::string error;
+  auto options = parseAppOptions({"--relay", "127.0.0.1:7777", "--invite-code", "PLAYVS23"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->relay, "127.0.0.1:7777");
+  EXPECT_EQ(options->inviteCode, "PLAYVS23");
+  auto defaults = parseAppOptions({}, error);
+  ASSERT_TRUE(defaults);
+  EXPECT_TRUE(defaults->relay.empty());
+  EXPECT_TRUE(defaults->inviteCode.empty());
 }
 
 TEST(AppOptions, BadArgumentsGetOneClearLine) {
@@ -45,7 +57,10 @@ TEST(AppOptions, BadArgumentsGetOneClearLine) {
       {"--mode", "bowling"}, {"--stage", "0"},         {"--stage", "1001"},     {"--stage", "3x"},
       {"--size", "720"},     {"--size", "0x100"},      {"--size", "99999x10"},  {"--after-seconds", "-1"},
       {"--after-seconds", "nan"}, {"--after-seconds"}, {"--ball", "10"},        {"--seed", "-4"},
-      {"--frobnicate"},
+      {"--frobnicate"},      {"--mode", "offline", "--bonus"}, {"--mode", "multi", "--bonus"},
+      {"--mode", "pin100", "--stage", "3"}, {"--data-dir", ""},
+      {"--relay", "nowhere"},  {"--relay"},            {"--invite-code", "ab"},
+      {"--invite-code", "BOWLING0"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -79,3 +80,21 @@ TEST(Screenshot, TheLaneIsDrawnAndItsWoodStandsWhereTheLaneIs) {
   EXPECT_LT(picture.mean(0.3f, 0.7f, 0.2f, 0.3f).r, bottom.r);
   std::remove(file.c_str());
 }
+
+namespace {
+
+TEST(Screenshot, APictureWithoutADataFolderLeavesThePlayersProfileAlone) {
+  const std::string home = testing::TempDir() + "bowling_shot_home_" + std::to_string(getpid());
+  const std::string file = home + "/shot.png";
+  std::filesystem::create_directories(home);
+  // The player's own data folder, as the game would find it.
+  const std::string command = "HOME=\"" + home + "\" XDG_DATA_HOME=\"" + home + "/data\" BOWLING_DATA_DIR= SDL_AUDIODRIVER=dummy " +
+                              displayPrefix() + "\"" + BOWLING_EXE + "\" --screenshot \"" + file +
+                              "\" --mode stage --stage 1 --after-seconds 20 --size 180x320";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(home + "/data/bowling/player.dat"));
+  std::filesystem::remove_all(home);
+}
+
+}  // namespace

@@ -41,6 +41,28 @@ out="$("$SIM" match --data-dir "$data" --stage 1 --rolls 1,1,1,1,1,1 --json)"
 [ ! -f "$data/temp_stage.dat" ] || fail "a dry script left a snapshot"
 rm -rf "$data"
 
+# --write-behind saves on the writer thread and leaves the same files as saving at once.
+now="$(mktemp -d)"
+behind="$(mktemp -d)"
+"$SIM" match --data-dir "$now" --frames 5 --rolls 10,3,4,5 --stop-after-frames 2 --json >/dev/null || fail "saving at once"
+"$SIM" match --data-dir "$behind" --frames 5 --rolls 10,3,4,5 --stop-after-frames 2 --write-behind --json >/dev/null ||
+  fail "saving behind"
+for file in player.dat temp_stage.dat; do
+  cmp -s "$now/$file" "$behind/$file" || fail "--write-behind left a different $file"
+done
+rm -rf "$now" "$behind"
+# ... and a failing disk under it is still one line and status 1, the result printed.
+data="$(mktemp -d)"
+errors="$(mktemp)"
+out="$( (ulimit -f 1; trap '' XFSZ; "$SIM" match --data-dir "$data" --frames 5 --rolls 10,3,4 \
+         --stop-after-frames 2 --write-behind --json) 2>"$errors")"
+status=$?
+[ "$status" = "1" ] || fail "a match saving behind on a full disk exits $status"
+[ "$(wc -l <"$errors")" = "1" ] || fail "a full disk behind is not one line: $(cat "$errors")"
+[ -n "$out" ] || fail "the result of a match saving behind on a full disk was not printed"
+[ -z "$(ls "$data" | grep '\.tmp-')" ] || fail "a full disk behind left temporary files: $(ls "$data")"
+rm -rf "$data" "$errors"
+
 # A match whose progress cannot reach the disk (a file-size limit of 512 bytes, below
 # the profile's size, makes it look full) still prints its result, but exits 1 with one
 # line; no half-written file stays.
@@ -68,7 +90,8 @@ help="$("$SIM" --help)" || fail "--help exits non-zero"
 case "$help" in *"usage: bowling-sim"*) ;; *) fail "--help prints no usage" ;; esac
 
 for bad in "--data-dir ''" "--mode bowling" "--frames 0" "--start-player 2" "--rolls 3,x" "--rolls 6,5" "--rolls 3,m1023" \
-           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10"; do
+           "--unknown" "--stage" "--frames 5 --rolls 10,10,10,10,10,10,10,10" \
+           "--mode offline --bonus" "--mode multi --bonus" "--mode pin100 --stage 3"; do
   expect_usage_error "match $bad"
 done
 

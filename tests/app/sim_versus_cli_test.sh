@@ -79,6 +79,28 @@ survivor="$(cat "$work/c/out.json")"
 [ $(( $(date +%s) - start )) -lt 60 ] || fail "the survivor took too long"
 grep -q "went silent room PLAYB2" "$work/relay.log" || fail "the silent player was not logged"
 
+# ---- The host throws twice and walks away: the turn timer loses its other balls ----
+mkdir -p "$work/e" "$work/f"
+"$SIM" versus --relay "$relay" --host PLAYC2 --throws 0.35@0,0.35@0 --seed 5 --data-dir "$work/e" --json \
+  >"$work/e/out.json" 2>"$work/e/err.txt" &
+host_pid=$!
+wait_for_log "opened room PLAYC2" || fail "room PLAYC2 was not opened"
+"$SIM" versus --relay "$relay" --join PLAYC2 --autoplay --seed 7 --data-dir "$work/f" --json \
+  >"$work/f/out.json" 2>"$work/f/err.txt" &
+join_pid=$!
+wait "$host_pid" || fail "timed-out host exit status"
+wait "$join_pid" || fail "timed-out join exit status"
+host="$(cat "$work/e/out.json")"
+join="$(cat "$work/f/out.json")"
+[ "$(json_field "$host" "d['ended']")" = "True" ] || fail "the timed-out match did not end"
+[ "$(json_field "$host" "d['players'][0]['records']")" = "$(json_field "$join" "d['players'][1]['records']")" ] ||
+  fail "the skipped balls were counted differently"
+[ "$(json_field "$host" "len(d['players'][0]['records']) >= 5")" = "True" ] || fail "too few balls for five frames"
+[ "$(json_field "$host" "d['players'][0]['records'][0]['pinCount'] > 0")" = "True" ] || fail "the thrown ball"
+[ "$(json_field "$host" "sum(r['pinCount'] for r in d['players'][0]['records'][2:])")" = "0" ] ||
+  fail "a ball lost to the timer knocked pins down"
+[ "$(json_field "$join" "d['opponentMissing']")" = "False" ] || fail "the walked-away player counted as gone"
+
 # ---- Bad input ----
 out="$("$SIM" versus --relay "$relay" --join NXSUCH --json 2>"$work/err.txt")"
 status=$?
@@ -96,5 +118,29 @@ expect_usage_error "versus --relay $relay --host ABCD23 --join ABCD23"
 expect_usage_error "versus --relay nowhere --host ABCD23"
 expect_usage_error "versus --relay $relay --host 'a b'"
 expect_usage_error "versus --relay $relay --host ABCD23 --stake 99999999999"
+# The relay's own command line.
+SIM="$RELAY" expect_usage_error "--port 70000"
+SIM="$RELAY" expect_usage_error "--max-rooms 0"
+SIM="$RELAY" expect_usage_error "--max-rooms 5000"
+SIM="$RELAY" expect_usage_error "--port"
+SIM="$RELAY" expect_usage_error "--rooms 4"
+"$RELAY" --help | grep -q "usage: bowling-relay" || fail "bowling-relay --help"
+"$RELAY" --port "$port" >/dev/null 2>"$work/err.txt"
+[ "$?" = "1" ] || fail "a second relay on a taken port"
+grep -q "cannot listen on port $port" "$work/err.txt" || fail "the taken port's line"
+# A relay logging JSON: every line one object.
+"$RELAY" --port 0 --json-log >"$work/json.log" 2>&1 &
+json_pid=$!
+for _ in $(seq 50); do grep -q '"listening"' "$work/json.log" && break; sleep 0.1; done
+json_port="$(python3 -c "import json,sys; print(json.loads(open(sys.argv[1]).readline())['port'])" "$work/json.log")"
+"$SIM" versus --relay "127.0.0.1:$json_port" --join NXSUCH --json >/dev/null 2>&1
+sleep 0.2
+kill "$json_pid"
+wait "$json_pid" 2>/dev/null
+python3 -c "
+import json, sys
+lines = [json.loads(line) for line in open(sys.argv[1])]
+assert any(l.get('event') == 'refused' and 'no match waits' in l.get('detail', '') for l in lines), lines
+" "$work/json.log" || fail "the JSON log"
 kill -0 "$relay_pid" || fail "the relay died"
 finish sim_versus_cli

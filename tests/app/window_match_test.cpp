@@ -165,3 +165,21 @@ TEST_F(WindowMatch, EscapePausesAndResumesAndAPausedMatchTakesNoThrow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A versus match in the window: after the player's two balls the computer throws the
+// opponent's, as it does headless.
+TEST_F(WindowMatch, TheComputerThrowsTheOpponentsBallsInAVersusMatch) {
+  AppOptions options;
+  options.mode = 2;
+  options.autoplay = true;  // the computer's aim plays the local balls too
+  MatchRunner runner(engine, &input, options);
+  runner.start();
+  Game* game = runner.match()->game;
+  ASSERT_NE(game, nullptr);
+  engine.runUntil([&] { return !game->enemyScore().empty(); }, 60LL * 60 * 3);
+  EXPECT_FALSE(game->enemyScore().empty()) << "the opponent never threw";
+}
+
+}  // namespace

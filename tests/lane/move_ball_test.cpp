@@ -129,6 +129,49 @@ TEST_F(MoveBallTest, TiltSteersBeyondTheDeadZoneAndOnlyItsSignCounts) {
   }
 }
 
+TEST_F(MoveBallTest, UnderTiltControlALevelDeviceLetsTheFingerSteer) {
+  // Tilt control on a device without an accelerometer reads level every frame; the
+  // finger on a half of the screen must still steer, and a real tilt still counts.
+  PlayerInfo::Instance().setControlType(0);
+  standBy();
+  input.setAcceleration(Vector3(0, 0, 0));
+  ball->startBall(0.0f);
+  input.queueTouch(TouchPhase::Began, W * 0.2f, H * 0.3f);
+  for (int i = 0; i < 30; ++i) input.queueTouch(TouchPhase::Moved, W * 0.2f, H * 0.3f);
+  run(31);
+  EXPECT_TRUE(ball->isControl());
+  EXPECT_FLOAT_EQ(ball->moveX(), -MoveBall::BALL_X_LIMIT);
+  EXPECT_LT(velocity().x, 0.0f);
+  input.setAcceleration(Vector3(1.0f, 0, 0));  // an arrow key to the right wins over the finger
+  input.queueTouch(TouchPhase::Moved, W * 0.2f, H * 0.3f);
+  run(1);
+  EXPECT_GT(ball->moveX(), -MoveBall::BALL_X_LIMIT);
+}
+
+TEST_F(MoveBallTest, AnObstacleSweepingPastTheWaitingBallDoesNotMoveIt) {
+  // A moving obstacle across the foul line meets the ball while it waits for the throw.
+  standBy();
+  const Vector3 spot = position();
+  GameObject& sweeper = engine.activeScene().createObject("Sweeper");
+  sweeper.setLayer(Layers::OBSTACLE);
+  sweeper.transform().setPosition(spot + Vector3(-3.0f, 0, 0));
+  RigidBodyDef def;
+  def.isKinematic = true;
+  RigidBody& body = sweeper.addComponent<RigidBody>(def);
+  sweeper.addComponent<BoxCollider>(Vector3(0.6f, 1.0f, 0.6f));
+  for (int i = 0; i < 60; ++i) {  // through the ball and out the other side in a second
+    body.movePosition(spot + Vector3(-3.0f + 0.1f * static_cast<float>(i), 0, 0));
+    run(1);
+    EXPECT_NEAR(glm::length(position() - spot), 0.0f, 1e-3f) << i;
+  }
+  EXPECT_EQ(ball->ballStatus(), BallStatus::STAND_BY);
+  // The throw that follows is an ordinary one.
+  fingerDown();
+  drag(0, 0.12f);
+  EXPECT_EQ(ball->ballStatus(), BallStatus::MOVE);
+  EXPECT_NEAR(velocity().z, ball->_speed, 0.5f);
+}
+
 TEST_F(MoveBallTest, TouchSteeringHoldsAHalfAndStopsWhenTheFingerCrosses) {
   PlayerInfo::Instance().setControlType(1);  // touch: no level device cancelling it
   standBy();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "content/lane/lane_dimensions.h"
 #include "physics_match_run.h"
 #include "platform/physics/physics_world.h"
 
@@ -59,6 +60,15 @@ TEST(PhysicsMatch, SteeringByTouchBendsTheBall) {
   }
   PhysicsMatchRun left(Mode::STAGE, {ThrowGesture{1.3f, 0.0f, -1, 30}});
   EXPECT_LT(xNearThePins(left), 0.3f);
+}
+
+TEST(PhysicsMatch, AQuarterSecondTapOfSteeringMovesTheBallAboutAPinsWidth) {
+  // Small corrections are possible: a short tap right after the release shifts the ball
+  // at the pins by about one pin, not across the lane.
+  PhysicsMatchRun tap(Mode::STAGE, {ThrowGesture{0.0f, 0.0f, 1, 15}});
+  const float shift = xNearThePins(tap);
+  EXPECT_GT(shift, LaneDimensions::PIN_MAX_DIAMETER * 0.5f);
+  EXPECT_LT(shift, LaneDimensions::PIN_MAX_DIAMETER * 2.0f);
 }
 
 TEST(PhysicsMatch, TheComputerThrowsTheOpponentsBallsOnItsRoute) {

@@ -62,3 +62,21 @@ TEST(LaneContentTest, PinsAreTurnedToSizeWeighedAndBottomHeavy) {
   EXPECT_EQ(lane.pin(6)._child[1], &lane.pin(10));
   EXPECT_EQ(lane.pin(10)._child[0], nullptr);
 }
+
+TEST(LaneContentTest, TheBallRollsOntoTheDeckWithoutAHop) {
+  // The lane and the deck are one surface: a seam at the deck's front edge used to
+  // catch the ball and throw it up.
+  PinScene lane;
+  for (int n = 1; n <= 10; ++n) lane.pin(n).gameObject().setActive(false);  // a clear deck
+  GameObject& ball = lane.rollBall(0.0f, 94.0f);
+  RigidBody& body = *ball.getComponent<RigidBody>();
+  float highest = 0.0f;
+  float slowest = PinScene::BALL_SPEED;
+  while (ball.transform().position().z < LaneDimensions::PIN_DECK_START_Z + 4.0f) {
+    lane.engine.runFrame();
+    highest = std::max(highest, body.velocity().y);
+    slowest = std::min(slowest, body.velocity().z);
+  }
+  EXPECT_LT(highest, 0.1f);
+  EXPECT_GT(slowest, PinScene::BALL_SPEED * 0.99f);
+}

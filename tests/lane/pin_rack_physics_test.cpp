@@ -286,3 +286,14 @@ TEST(PinRackPhysicsTest, ARerackSetsEachPinNearItsSpotAnyWayRoundAndStanding) {
   for (int n = 1; n <= 10; ++n) moved += lane.pin(n).transform().localPosition() != first[static_cast<std::size_t>(n - 1)];
   EXPECT_GT(moved, 5);
 }
+
+TEST(PinRackPhysicsTest, ABallReachingTheRackIsSimulatedOnFineSubsteps) {
+  // The ball rolls down the lane on long substeps; the rack's volume, just ahead of the
+  // head pin, asks for fine ones before the ball meets a pin.
+  PinScene lane;
+  lane.world.setSubStep(LanePhysics::ROLL_SUBSTEP);
+  lane.rollBall(0.3f, 90.0f);
+  lane.engine.runUntil([&] { return lane.world.subStep() == LanePhysics::PIN_SUBSTEP; }, 120);
+  EXPECT_EQ(lane.world.subStep(), LanePhysics::PIN_SUBSTEP);
+  EXPECT_EQ(lane.rack().getPinBitmask(), 1023);  // not a pin down yet
+}

@@ -21,7 +21,7 @@ out="$("$SIM" stats --throws 20 --start 0.3 --spread 0 --json)"
 [ "$(json_field "$out" "d['strikes'] >= 10 and d['strikes'] < 20")" = "True" ] || fail "pocket balls strike"
 [ "$(json_field "$out" "d['meanPinCount'] >= 9.0")" = "True" ] || fail "pocket balls leave little"
 
-out="$("$SIM" match --throws 1.2@7,0.3@0 --json)" || fail "scripted throws"
+out="$("$SIM" match --throws 1.2@7,0.28@0 --json)" || fail "scripted throws"
 [ "$(json_field "$out" "[r['pinCount'] for r in d['players'][0]['records']]")" = "[0, 10]" ] || fail "gutter then spare"
 [ "$(json_field "$out" "d['players'][0]['names']")" = "['GUTTER', 'SPARE']" ] || fail "gutter and spare names"
 [ "$(json_field "$out" "d['ended']")" = "False" ] || fail "throws running out is not an end"

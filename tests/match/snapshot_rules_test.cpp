@@ -179,3 +179,35 @@ TEST(SnapshotRules, AForgedSnapshotStartsTheMatchFreshAndIsKeptAside) {
   EXPECT_EQ(*DataFolder::read(notices[0].keptCopy), bytes);
   EXPECT_NE(notices[0].text().find("temp_stage.dat.damaged-"), std::string::npos);
 }
+
+// A snapshot of an ordinary stage met by a bonus stage's field of a hundred pins (or the
+// reverse) once went on there, its balls counting the wrong field: 56 pins in one ball
+// of an ordinary frame. The match starts fresh instead; the snapshot is no damage, so it
+// is neither kept aside nor reported.
+TEST(SnapshotRules, ASnapshotOfTheOtherKindOfStageIsNotResumed) {
+  for (const bool snapshotOfABonusStage : {false, true}) {
+    SCOPED_TRACE(snapshotOfABonusStage ? "bonus snapshot, ordinary stage" : "ordinary snapshot, bonus stage");
+    MatchRun::useFreshDataFolder();
+    TempData saved = stageInFrameThree();
+    saved.level = 5;
+    if (snapshotOfABonusStage) {
+      saved.isBonusStage = true;
+      saved.myScore = {{100, 0, 0, 0}, {37, 1, 0, 0}};
+      saved.myBonusScore = 0;
+      saved.mySpareChains = 0;
+      saved.myStrikeCount = 0;
+    }
+    ASSERT_EQ(SnapshotRules::brokenRule(saved, Mode::STAGE), "");
+    ASSERT_TRUE(DataFolder::write(ConstantData::TEMP_STAGE_FILE, saved.encode()));
+    GameManager::Instance().playerNotices.takeAll();
+
+    MatchSetup other;
+    other.bonusStage = !snapshotOfABonusStage;
+    MatchRun run("10", other, /*keepDataFolder=*/true);
+    run.engine.runFrame();
+    EXPECT_EQ(run.game().currentFrame, 0);
+    EXPECT_TRUE(run.game().myScore().empty());
+    EXPECT_TRUE(GameManager::Instance().playerNotices.pending().empty());
+    EXPECT_EQ(*DataFolder::read(ConstantData::TEMP_STAGE_FILE), saved.encode());
+  }
+}

@@ -19,14 +19,17 @@ namespace {
 // A disk that can be held still, so saves pile up behind a write in progress.
 class HeldDisk {
  public:
-  bool write(const std::string& path, const std::string& bytes) {
+  bool write(const std::string& path, const std::string& bytes, std::string& whyNot) {
     std::unique_lock lock(_mutex);
     _started.notify_all();
     ++_writesStarted;
     _release.wait(lock, [&] { return !_held; });
     files[path] = bytes;
     order.push_back(path + "=" + bytes);
-    return !failNext || (failNext = false);
+    if (!failNext) return true;
+    failNext = false;
+    whyNot = "the disk is full";
+    return false;
   }
   bool remove(const std::string& path) {
     std::lock_guard lock(_mutex);
@@ -49,7 +52,7 @@ class HeldDisk {
     _started.wait(lock, [&] { return _writesStarted >= count; });
   }
   SaveWriter::WriteFunction writer() {
-    return [this](const std::string& p, const std::string& b) { return write(p, b); };
+    return [this](const std::string& p, const std::string& b, std::string& why) { return write(p, b, why); };
   }
   SaveWriter::RemoveFunction remover() {
     return [this](const std::string& p) { return remove(p); };
@@ -115,6 +118,10 @@ TEST(SaveWriter, AFailedWriteIsCountedAndAfterFinishWritesHappenAtOnce) {
   writer.write("player.dat", "lost");
   writer.flush();
   EXPECT_EQ(writer.failures(), 1u);
+  EXPECT_EQ(writer.lastFailure("player.dat"), std::optional<std::string>("the disk is full"));
+  writer.write("player.dat", "kept");
+  writer.flush();
+  EXPECT_FALSE(writer.lastFailure("player.dat").has_value());  // the disk took the next one
   writer.finish();
   writer.write("player.dat", "late");  // on the caller's thread now
   EXPECT_EQ(disk.files["player.dat"], "late");
@@ -138,5 +145,24 @@ TEST(BackgroundSaves, TheDataFolderReadsWhatIsWaitingAndTheDiskHoldsItAfterFinis
   EXPECT_FALSE(BackgroundSaves::running());
   EXPECT_FALSE(std::filesystem::exists(folder / "player.dat"));
   EXPECT_EQ(DataFolder::read("temp.dat"), std::optional<std::string>("kept"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(BackgroundSaves, AFailedSaveIsToldAtTheNextSaveOfThatFile) {
+  const auto folder = std::filesystem::temp_directory_path() / ("bowling-test-behind-fail-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(DataFolder::configure(folder.string()));
+  BackgroundSaves::start();
+  std::string whyNot;
+  // A folder that is not there: the write cannot even start its temporary file.
+  EXPECT_TRUE(DataFolder::write("gone/player.dat", "one", whyNot));  // handed over; not known yet
+  BackgroundSaves::flush();
+  std::filesystem::create_directories(folder / "gone");
+  EXPECT_FALSE(DataFolder::write("gone/player.dat", "two", whyNot));  // tells of "one"
+  EXPECT_FALSE(whyNot.empty());
+  BackgroundSaves::flush();  // "two" reached the disk now that the folder is there
+  EXPECT_TRUE(DataFolder::write("gone/player.dat", "three", whyNot));
+  EXPECT_EQ(BackgroundSaves::finish(), 1u);
+  EXPECT_EQ(DataFolder::read("gone/player.dat"), std::optional<std::string>("three"));
   std::filesystem::remove_all(folder);
 }

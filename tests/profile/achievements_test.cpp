@@ -110,14 +110,17 @@ TEST_F(AchievementsTest, RaisesOfTheRankedValuesSubmitTheLeaderboards) {
       {"stageSpare", &PlayerInfo::setStageSpareCount, true}, {"draw", &PlayerInfo::setDraw, false},
       {"lose", &PlayerInfo::setLose, false},              {"stagePerfect", &PlayerInfo::setStagePerfectCount, false},
   };
+  // Called through a local reference: g++ 12's UBSan takes a member-function pointer
+  // called on a reference member for an access through a null pointer.
+  PlayerInfo& player = profile;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    profile.resetToFresh();
+    player.resetToFresh();
     games.calls.clear();
-    (profile.*c.set)(1);
+    (player.*c.set)(1);
     EXPECT_EQ(games.calls.size(), c.submits ? 4u : 0u);
     games.calls.clear();
-    (profile.*c.set)(1);  // not a raise
+    (player.*c.set)(1);  // not a raise
     EXPECT_TRUE(games.calls.empty());
   }
 }

@@ -283,3 +283,15 @@ TEST_F(AdapterTest, MessagesWithoutBehaviourChangeNothing) {
   EXPECT_FALSE(game.isComputer);
   EXPECT_EQ(profile.diamond(), 0);
 }
+
+TEST_F(AdapterTest, TheOpponentsNationIsTwoLettersOrNone) {
+  struct Case {
+    const char* bytes;
+    const char* nation;
+  };
+  for (const Case& c : std::vector<Case>{{"103,98", "gb"}, {"75,82", "kr"}, {"0,0", "none"}, {"46,46", "none"},
+                                         {"47,120", "none"}, {"103,0", "none"}, {"195,169", "none"}}) {
+    bridge.gamestart(std::string("0|0,0,0,0,0,0,0,0,0,0,0,0|") + c.bytes + ",0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(game.enemyNational, c.nation) << c.bytes;
+  }
+}

@@ -1,6 +1,7 @@
 // The games-service client and its desktop stand-in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -134,3 +135,30 @@ TEST_F(GPGSManagerTest, AnUnreadableRecordStartsEmpty) {
   EXPECT_TRUE(result);
   EXPECT_TRUE(DesktopGamesService("gs.json").isUnlocked("a"));
 }
+
+namespace {
+
+TEST_F(GPGSManagerTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
+  std::ofstream(folder / "games_service.json") << "{\"achievements\": {\"x\": {\"unlocked\": tr";
+  GameManager::Instance().playerNotices.takeAll();
+  GPGSManager::resetDesktopClient();
+  DesktopGamesService& desktop = GPGSManager::desktopClient();
+  EXPECT_TRUE(desktop.achievements().empty());
+  bool result = false;
+  desktop.reportProgress("a", 100, [&](bool ok) { result = ok; });
+  // The damaged record was moved aside before anything was written over it.
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("games_service.json.damaged-", 0) == 0) {
+      ++kept;
+      std::ifstream in(entry.path());
+      std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(bytes, "{\"achievements\": {\"x\": {\"unlocked\": tr");
+    }
+  }
+  EXPECT_EQ(kept, 1);
+  EXPECT_TRUE(GameManager::Instance().playerNotices.has(PlayerNotices::Kind::GAMES_SERVICE_KEPT_ASIDE));
+  GPGSManager::resetDesktopClient();
+}
+
+}  // namespace

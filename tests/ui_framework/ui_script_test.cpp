@@ -5,6 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "screen_test_fixture.h"
@@ -17,7 +18,7 @@ namespace {
 TEST(UiScriptParse, EveryCommandReadsItsArguments) {
   std::string error;
   const auto script = UiScript::parse(
-      "# a walk\n\ntap setStage   # the big button\npress 360 640\ndrag 100 200 300 400 0.5\nkey Escape\nwait 1.5\n"
+      "# a walk\n\n\f\v \ntap setStage   # the big button\npress 360 640\ndrag 100 200 300 400 0.5\nkey Escape\nwait 1.5\n"
       "until screen MainMenuUI\nuntil popup QuitPopup 4\nexpect popup none\nexpect scene GameScene\nshot a.png\n",
       error);
   ASSERT_TRUE(script) << error;
@@ -25,7 +26,7 @@ TEST(UiScriptParse, EveryCommandReadsItsArguments) {
   ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[0].kind, UiScriptStep::Kind::TAP);
   EXPECT_EQ(steps[0].name, "setStage");
-  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_EQ(steps[0].line, 4);
   EXPECT_EQ(steps[0].text, "tap setStage");
   EXPECT_EQ(steps[1].from, Vector2(360, 640));
   EXPECT_EQ(steps[2].to, Vector2(300, 400));
@@ -52,6 +53,7 @@ TEST(UiScriptParse, ABadLineIsNamedWithWhatIsWrong) {
                         Case{"wait nan", "line 1: bad number of seconds 'nan'"},
                         Case{"press 1", "line 1: 'press' takes 2 arguments"},
                         Case{"press 1 y", "line 1: bad number 'y'"},
+                        Case{"press 1e39 2", "line 1: bad number '1e39'"},
                         Case{"tap", "line 1: 'tap' takes 1 argument"},
                         Case{"key Space", "line 1: unknown key 'Space'"},
                         Case{"until window Main", "line 1: 'until' waits for a screen, popup or scene, not 'window'"},
@@ -153,6 +155,29 @@ TEST_F(ScriptRunTest, APressAtAReferencePointHitsWhatIsThere) {
   // The front button's centre is 200 units right of the middle: (560, 640) from the top left.
   EXPECT_TRUE(run("press 560 640\npress 20 20\n"));
   EXPECT_EQ(clicked, std::vector<int>({1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptRunTest, AButtonScrolledOutOfItsListIsNotTapped) {
+  GameObject* container = engine.activeScene().find(UIManager::SCREEN_CONTAINER);
+  GameObject& viewport = UiBuilder::element(engine.activeScene(), &container->transform(), "viewport");
+  viewport.getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -400}, {400, 200});
+  viewport.addComponent<RectMask>();
+  GameObject& row = UiBuilder::element(engine.activeScene(), &viewport.transform(), "row/7");
+  row.getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 300}, {100, 100});  // above the viewport
+  row.addComponent<Image>();
+  row.addComponent<Button>().onClick.add([this] { clicked.push_back(7); });
+  engine.runFrame();
+  std::string json;
+  EXPECT_FALSE(run("tap row/7\n", &json));
+  EXPECT_TRUE(clicked.empty());
+  row.getComponent<RectTransform>()->anchoredPosition = {0, 0};  // scrolled into view
+  engine.runFrame();
+  EXPECT_TRUE(run("tap row/7\n"));
+  EXPECT_EQ(clicked, std::vector<int>({7}));
 }
 
 }  // namespace

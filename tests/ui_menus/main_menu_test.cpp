@@ -5,6 +5,8 @@
 #include "profile/constant_data.h"
 #include "ui/menus/choice_popup.h"
 #include "ui/menus/slide_popup.h"
+#include "localization/xml_localization.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ TEST_F(MenuTest, ADamagedSavedStageIsRefusedAndKept) {
   ASSERT_TRUE(DataFolder::write(ConstantData::TEMP_STAGE_FILE, std::string(300, '\x07')));
   tap("setStage");
   tap("OnClick");
-  EXPECT_EQ(countOf(logged, TempData::INVALID_MESSAGE), 1);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0], std::string(TempData::INVALID_MESSAGE) + ": " + DataFolder::fullPath(ConstantData::TEMP_STAGE_FILE));
   EXPECT_TRUE(DataFolder::exists(ConstantData::TEMP_STAGE_FILE));
 }
 
@@ -70,6 +73,11 @@ TEST_F(MenuTest, EachModeStartsItsMatchScene) {
                         Case{"setMulti", Mode::MULTI, "GameScene"}, Case{"set100Pin", Mode::PIN_100, "BonusScene"}}) {
     openMenu();
     tap(c.button);
+    // A versus match starts from its stake.
+    if (c.mode == Mode::MULTI) {
+      EXPECT_EQ(topPopup(), "BettingPopup");
+      tap("setBettingPrice/0");
+    }
     EXPECT_EQ(GameManager::Instance().gameMode, c.mode) << c.button;
     EXPECT_EQ(engine.scenes().pendingScene(), c.scene) << c.button;
     engine.runFrame();
@@ -155,6 +163,29 @@ TEST_F(MenuTest, AChoicePopupAskedAgainChangesItsQuestion) {
   manager().showPopup(ConstantData::POPUP_CHOICE, 0, false);  // 0 keeps type and text
   EXPECT_EQ(choice->_popupType, ChoicePopup::CHOICE_POPUP_TYPE::RETRY);
   EXPECT_EQ(manager().popupNames().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TroubleMetAwayFromTheMenuIsToldOnceInThePlayersLanguage) {
+  GameManager::Instance().playerNotices.add(PlayerNotices::Kind::PROFILE_KEPT_ASIDE, "/player.dat.damaged-20261223T120000Z");
+  GameManager::Instance().playerNotices.add(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED);
+  XmlLocalization::setGameLanguage(XmlLocalization::Language::de);
+  openMenu();
+  ASSERT_EQ(topPopup(), "NoticePopup");
+  const std::string shown = UiBuilder::findComponent<Text>(manager().topPopup()->gameObject(), "message")->text;
+  EXPECT_NE(shown.find("player.dat.damaged-20261223T120000Z"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("/player.dat"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Profil"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\n\n"), std::string::npos) << shown;  // both notices
+  XmlLocalization::setGameLanguage(XmlLocalization::Language::en);
+  tap("close");
+  EXPECT_EQ(topPopup(), "none");
+  manager().showScreen("LogoUI");
+  manager().showScreen("MainMenuUI");
+  EXPECT_EQ(topPopup(), "none");  // told once
 }
 
 }  // namespace

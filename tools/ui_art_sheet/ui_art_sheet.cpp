@@ -28,7 +28,17 @@ struct Options {
   std::string out;
   float ppu = 1.0f;
   bool list = false;
+  bool help = false;
 };
+
+const char* const USAGE =
+    "usage: ui-art-sheet OUT.png [--ppu P] | --list | --help\n"
+    "Draws every UI picture on one PNG sheet for review.\n"
+    "\n"
+    "  OUT.png     where the sheet goes\n"
+    "  --ppu P     texture pixels per layout unit, 0.25 to 4 (default 1)\n"
+    "  --list      print every picture's name, size and nine-slice borders instead\n"
+    "  --help      this text\n";
 
 bool parse(int argc, char** argv, Options& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
@@ -46,6 +56,9 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
       }
     } else if (arg == "--list") {
       options.list = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option '" + arg + "'";
       return false;
@@ -258,6 +271,10 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options, error)) {
     std::fprintf(stderr, "ui-art-sheet: %s\n", error.c_str());
     return 2;
+  }
+  if (options.help) {
+    std::fputs(USAGE, stdout);
+    return 0;
   }
   if (options.list) {
     printList();

@@ -20,11 +20,25 @@ int usageError(const std::string& message) {
 }  // namespace SimCommand
 
 namespace {
+void printCommand(const std::string& name, const SimCommand::Entry& entry) {
+  std::printf("  %-10s %s\n", name.c_str(), entry.summary.c_str());
+  std::fputs(entry.usage.c_str(), stdout);
+}
+
 void printHelp() {
-  std::printf("usage: bowling-sim <command> [options]\n\ncommands:\n");
+  std::printf("usage: bowling-sim <command> [options]   (bowling-sim <command> --help for one)\n\ncommands:\n");
   for (const auto& [name, entry] : SimCommand::all()) {
-    std::printf("  %-10s %s\n", name.c_str(), entry.summary.c_str());
+    printCommand(name, entry);
+    std::printf("\n");
   }
+  std::printf("Long runs show one progress line on stderr when it is a terminal.\n");
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -39,5 +53,11 @@ int main(int argc, char** argv) {
   if (it == SimCommand::all().end()) {
     return SimCommand::usageError("unknown command '" + name + "' (try --help)");
   }
-  return it->second.run(std::vector<std::string>(argv + 2, argv + argc));
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (asksForHelp(args)) {
+    std::printf("usage: bowling-sim %s [options]\n", name.c_str());
+    printCommand(name, it->second);
+    return 0;
+  }
+  return it->second.run(args);
 }

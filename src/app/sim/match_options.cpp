@@ -30,6 +30,7 @@ std::string matchModeName(GameManager::GameModeType mode) {
 
 std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& args, std::string& error) {
   MatchOptions options;
+  bool stageGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&](std::string& out) {
@@ -67,6 +68,7 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
     } else if (flag == "--stage") {
       if (!integer(1, 1000, number)) return std::nullopt;
       options.stage = static_cast<int>(number);
+      stageGiven = true;
     } else if (flag == "--bonus") {
       options.bonus = true;
     } else if (flag == "--frames") {
@@ -99,6 +101,8 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
       }
     } else if (flag == "--json") {
       options.json = true;
+    } else if (flag == "--write-behind") {
+      options.writeBehind = true;
     } else if (flag == "--autoplay") {
       options.autoplay = true;
     } else if (flag == "--throws") {
@@ -111,6 +115,15 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
       error = "unknown option '" + flag + "'";
       return std::nullopt;
     }
+  }
+  // Flags that the chosen match has no use for are refused, not silently dropped.
+  if (options.bonus && options.mode != GameManager::GameModeType::STAGE) {
+    error = "--bonus goes with --mode stage only";
+    return std::nullopt;
+  }
+  if (stageGiven && options.mode == GameManager::GameModeType::PIN_100) {
+    error = "--stage does not go with --mode pin100";
+    return std::nullopt;
   }
   const int ballSources = (options.rolls.empty() ? 0 : 1) + (options.autoplay ? 1 : 0) + (options.throws.empty() ? 0 : 1);
   if (ballSources > 1) {

@@ -23,6 +23,9 @@ struct MatchOptions {
   std::uint64_t seed = 1;
   std::string dataDir;
   bool json = false;
+  /// --write-behind: saves go to the writer thread as in the window; the run waits for
+  /// them at its end and fails when one did not reach the disk.
+  bool writeBehind = false;
 };
 
 /// Parses the arguments after "match"; on bad input returns nothing and sets `error`.

@@ -18,6 +18,7 @@
 #include "lane/scene/physics_match_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/resources/background_saves.h"
 #include "platform/resources/data_folder.h"
 #include "platform/scene/engine.h"
 #include "profile/constant_data.h"
@@ -93,13 +94,16 @@ void printBoard(const Game& game, const std::vector<SideReport>& sides, const He
 /// 0 when the profile and the resume snapshot reached the disk, else 1 with one line
 /// (instead of the log's): a match on a full disk or in a read-only folder must not look
 /// like a saved one.
-int progressSavedStatus(HeldLog& heldLog) {
+int progressSavedStatus(HeldLog& heldLog, std::uint64_t failedBehind) {
   const PlayerNotices& notices = GameManager::Instance().playerNotices;
   const bool profileFailed = notices.has(PlayerNotices::Kind::PROFILE_NOT_SAVED);
-  if (!profileFailed && !notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED)) return 0;
+  const bool snapshotFailed = notices.has(PlayerNotices::Kind::SNAPSHOT_NOT_SAVED);
+  if (!profileFailed && !snapshotFailed && failedBehind == 0) return 0;
   heldLog.drop();
-  const std::string why = profileFailed ? PlayerInfo::Instance().lastSaveError()
-                                        : "the resume snapshot could not be written in '" + DataFolder::path() + "'";
+  const std::string why = profileFailed    ? PlayerInfo::Instance().lastSaveError()
+                          : snapshotFailed ? "the resume snapshot could not be written in '" + DataFolder::path() + "'"
+                                           : std::to_string(failedBehind) + " write(s) of the writer thread failed in '" +
+                                                 DataFolder::path() + "'";
   std::fprintf(stderr, "bowling-sim: the match's progress could not be saved (%s); the last saved files are kept\n",
                why.c_str());
   return 1;
@@ -129,6 +133,7 @@ int runMatch(const std::vector<std::string>& args) {
   HeldLog heldLog;
   const auto wallStart = std::chrono::steady_clock::now();
   PlayerInfo::Instance().load();  // the profile as the game loads it at start-up
+  if (options.writeBehind) BackgroundSaves::start();
   prepareRun(options);
 
   Engine engine;
@@ -193,18 +198,33 @@ int runMatch(const std::vector<std::string>& args) {
                                   (usePhysics ? " throw(s) left over (more throws than the match takes)"
                                               : " roll(s) left over (more rolls than the match takes)"));
   }
+  // --write-behind: the run is over when its saves are on disk; the last one's result is
+  // known only now.
+  const std::uint64_t failedBehind = BackgroundSaves::finish();
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
   if (!options.json) {
     printBoard(game, sides, popups, ended);
-    return progressSavedStatus(heldLog);
+    return progressSavedStatus(heldLog, failedBehind);
   }
   const nlohmann::ordered_json out = matchJson(game, sides, options.mode, ended, popups.endPopup(), wallMs);
   std::cout << out.dump() << "\n";
-  return progressSavedStatus(heldLog);
+  return progressSavedStatus(heldLog, failedBehind);
 }
 
-const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch);
+const SimCommand::Registrar registrar("match", "plays a match headless and prints its score board", runMatch,
+    "    --mode stage|offline|multi|pin100   the match (default: stage)\n"
+    "    --stage N                  stage 1..1000\n"
+    "    --bonus                    the bonus stage\n"
+    "    --frames N                 frames of the match (1..99)\n"
+    "    --start-player 1|4         who throws first\n"
+    "    --rolls LIST               scripted pin counts of the rolls, in order\n"
+    "    --autoplay                 the computer throws for the player\n"
+    "    --throws X@V[~S],...       physics throws: release x, sideways speed, steering\n"
+    "    --continue N               continues taken when a stage is lost (0..1000)\n"
+    "    --stop-after-frames N      leave the match after N frames\n"
+    "    --write-behind             save on a writer thread, as the window does\n"
+    "    --seed S, --data-dir DIR, --json\n");
 
 }  // namespace

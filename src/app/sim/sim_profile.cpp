@@ -343,6 +343,8 @@ int runProfile(const std::vector<std::string>& args) {
   return verb == "show" ? show(*options) : set(*options);
 }
 
-const SimCommand::Registrar registrar("profile", "shows or sets the player's stored profile", runProfile);
+const SimCommand::Registrar registrar("profile", "shows or sets the player's stored profile", runProfile,
+    "    show [--data-dir DIR] [--json]            every stored value\n"
+    "    set KEY VALUE [--data-dir DIR] [--json]   one value through its setter\n");
 
 }  // namespace

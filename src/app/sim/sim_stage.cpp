@@ -164,6 +164,7 @@ int run(const std::vector<std::string>& args) {
   return runCheck(std::vector<std::string>(args.begin() + 1, args.end()));
 }
 
-static SimCommand::Registrar registrar("stage", "checks the shipped stage and frame map files", run);
+static SimCommand::Registrar registrar("stage", "checks the shipped stage and frame map files", run,
+    "    check --all | --stage N [--bonus] [--json]\n");
 
 }  // namespace

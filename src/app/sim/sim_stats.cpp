@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,17 +117,6 @@ std::optional<StatsOptions> parse(const std::vector<std::string>& args, std::str
   return options;
 }
 
-/// A route (release, bend, head pin's row) that crosses the row at `x` with an entry
-/// angle of `degrees`, coming in from the side `x` is on, as a hook does; it stays on
-/// the lane (within about 2 units of the centre) for angles up to 8 degrees.
-std::vector<Vector3> angledRoute(float x, float degrees, float y) {
-  constexpr float kBendZ = 70.0f;
-  const float side = x < 0.0f ? -1.0f : 1.0f;
-  const float reach = std::tan(degrees * std::numbers::pi_v<float> / 180.0f) * (LaneDimensions::HEAD_PIN_Z - kBendZ);
-  return {Vector3(x + side * reach * 0.45f, y, 0.0f), Vector3(x + side * reach, y, kBendZ),
-          Vector3(x, y, LaneDimensions::HEAD_PIN_Z)};
-}
-
 /// The match's name of a first ball at a full rack.
 std::string firstBallName(const ThrowOutcome& outcome) {
   if (outcome.gutter && outcome.pinCount == 0) return std::string(splitTypeName(SPLIT_TYPE::GUTTER));
@@ -160,7 +148,7 @@ int runStats(const std::vector<std::string>& args) {
     ThrowOutcome outcome;
     if (options.start && options.angle > 0.0f) {
       const float x = *options.start + lab.random().range(-options.spread, options.spread);
-      outcome = lab.throwRoute(angledRoute(x, options.angle, lab.ball().size() * 0.5f));
+      outcome = lab.throwAngled(x, options.angle);
     } else if (options.start) {
       ThrowGesture gesture;
       gesture.x = math::clamp(*options.start + lab.random().range(-options.spread, options.spread),
@@ -212,6 +200,11 @@ int runStats(const std::vector<std::string>& args) {
   return 0;
 }
 
-const SimCommand::Registrar registrar("stats", "throws first balls at a full rack and reports how they fall", runStats);
+const SimCommand::Registrar registrar("stats", "throws first balls at a full rack and reports how they fall", runStats,
+    "    --throws N       throws (1..100000, default 100)\n"
+    "    --ball N         ball type 0..9\n"
+    "    --start X        aim from x (-1.4..1.4) instead of the computer's throw\n"
+    "    --spread S       random spread of the aim (0..1)\n"
+    "    --seed S, --json\n");
 
 }  // namespace

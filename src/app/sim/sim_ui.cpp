@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lane/scene/physics_match_scene.h"
+#include "match/headless/headless_popups.h"
 #include "platform/core/application.h"
 #include "platform/core/random.h"
 #include "platform/input/scripted_input_source.h"
@@ -30,6 +31,7 @@
 #include "ui/hud/match_autoplay.h"
 #include "ui/hud/sponsor_ads.h"
 #include "ui/menus/game_scenes.h"
+#include "ui/versus/versus_match_setup.h"
 
 namespace {
 
@@ -72,8 +74,10 @@ class HeadlessMatchScenes {
     MapTools& map = MapTools::createInScene(scene);
     PhysicsMatchOptions options;
     options.stageBuilder = &map;
+    options.turnTimer = VersusMatchSetup::addTurnTimer(scene);
     _match = std::make_unique<PhysicsMatch>(buildPhysicsMatchScene(scene, options));
     map.setGame(_match->game);
+    if (_match->game != nullptr && _match->popups != nullptr) VersusMatchSetup::attach(scene, *_match->game, *_match->popups);
     // The computer throws for the players only while the script has autoplay on.
     MatchAutoplay::applyTo(scene);
     // The script's input takes its turn after the match's own scripted source.

@@ -160,9 +160,8 @@ int runVersus(const std::vector<std::string>& args) {
       ended = true;
       break;
     }
-    if (versus.physics.bowler->isOutOfThrows() && game.currentPlayer == ConstantData::PLAYER_1 && !game.isOrganizing()) {
-      break;  // the scripted throws ran out: report the match so far
-    }
+    // When the scripted throws run out the player has walked away: the turn timer loses
+    // each remaining ball after its 20 s, as it would in the game, and the match ends.
     if (isWaitingForOpponent(versus)) host.versus().pump(adapter, kIdleWaitMs);
   }
   const bool opponentMissing = versus.exchange->hasComputerTakenOver();

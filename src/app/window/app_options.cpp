@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/host/relay_protocol.h"
+#include "platform/net/net_address.h"
+
 namespace {
 
 bool parseInt(const std::string& text, long long low, long long high, long long& out) {
@@ -49,6 +52,9 @@ const char* const APP_USAGE =
     "  --screenshot FILE [--after-seconds T]\n"
     "                                      play T simulated seconds, write a PNG, exit\n"
     "  --autoplay                          the computer throws for you\n"
+    "  --relay HOST:PORT                   the versus relay for matches with a friend\n"
+    "                                      (default: the settings, else one on this machine)\n"
+    "  --invite-code CODE                  the code \"host a match\" opens (4 to 12 of A-Z, 2-9)\n"
     "  --bg N, --lane N, --ball N          show background 0..5, lane 0..5, ball 0..9\n"
     "  --frames N                          draw N frames, print when the first is on\n"
     "                                      screen, exit (timing the start-up)\n"
@@ -129,6 +135,22 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       }
     } else if (arg == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
+      if (options.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+    } else if (arg == "--relay") {
+      if (!value(options.relay)) return std::nullopt;
+      if (!NetAddress::parse(options.relay)) {
+        error = "--relay must be HOST:PORT, not '" + options.relay + "'";
+        return std::nullopt;
+      }
+    } else if (arg == "--invite-code") {
+      if (!value(options.inviteCode)) return std::nullopt;
+      if (!RelayProtocol::isValidCode(options.inviteCode)) {
+        error = "--invite-code must be 4 to 12 of A-Z and 2-9 (no O or I), not '" + options.inviteCode + "'";
+        return std::nullopt;
+      }
     } else if (arg == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!parseInt(v, 0, 9'000'000'000'000'000'000LL, number)) {
@@ -141,6 +163,15 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       error = "unknown argument '" + arg + "'";
       return std::nullopt;
     }
+  }
+  // A flag that would be quietly ignored is refused instead.
+  if (options.bonus && options.mode != 0) {
+    error = "--bonus is a stage's bonus stage: it goes with --mode stage only";
+    return std::nullopt;
+  }
+  if (options.stage > 0 && options.mode == 3) {
+    error = "--stage does not go with --mode pin100 (the hundred-pin field has no stages)";
+    return std::nullopt;
   }
   if (!options.screenshot.empty()) options.autoplay = true;
   return options;

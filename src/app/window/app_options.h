@@ -36,6 +36,11 @@ struct AppOptions {
   /// Draw this many frames in the window and exit (0: play until closed); the first
   /// one's arrival is printed on stdout, for the start-up benchmark.
   int frames = 0;
+  /// The versus relay for matches with a friend ("HOST:PORT"; empty: the settings, else
+  /// one the game starts on this machine).
+  std::string relay;
+  /// The invitation code "host a match" opens (empty: a fresh random code).
+  std::string inviteCode;
   /// Print the usage and exit.
   bool help = false;
 };

@@ -8,6 +8,7 @@
 #include "lane/cameras/lane_cameras.h"
 #include "lane/scene/physics_match_scene.h"
 #include "match/game.h"
+#include "match/headless/headless_popups.h"
 #include "platform/core/time.h"
 #include "platform/input/sdl/sdl_input_source.h"
 #include "platform/scene/engine.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/match_autoplay.h"
 #include "ui/menus/game_scenes.h"
+#include "ui/versus/versus_match_setup.h"
 #include "content/sound/game_sounds.h"
 #include "sound/sound_manager.h"
 
@@ -76,8 +78,10 @@ void MatchRunner::build(Scene& scene) {
   MapTools& map = MapTools::createInScene(scene);
   PhysicsMatchOptions options;
   options.stageBuilder = &map;
+  options.turnTimer = VersusMatchSetup::addTurnTimer(scene);
   _match = std::make_unique<PhysicsMatch>(buildPhysicsMatchScene(scene, options));
   map.setGame(_match->game);
+  if (_match->game != nullptr && _match->popups != nullptr) VersusMatchSetup::attach(scene, *_match->game, *_match->popups);
   scene.createObject("ObstacleDressing").addComponent<ObstacleDressing>();
   // The player throws by hand in the window; screenshots and --autoplay let the
   // computer's aim play.

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -36,8 +38,30 @@
 #include "window/match_pause.h"
 #include "window/match_runner.h"
 #include "window/window_script_device.h"
+#include "window/window_versus.h"
 
 namespace {
+
+/// A data folder that lives as long as the run.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(bool wanted) {
+    if (!wanted) return;
+    char pattern[] = "/tmp/bowling-screenshot-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) _path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool active() const { return !_path.empty(); }
+  const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
+};
 
 PreviewOptions previewFor(const AppOptions& options) {
   PreviewOptions preview;
@@ -97,8 +121,12 @@ int WindowApp::run() {
     std::fprintf(stderr, "bowling: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  if (!DataFolder::configure(_options.dataDir)) {
-    std::fprintf(stderr, "bowling: cannot use the data folder %s\n", _options.dataDir.c_str());
+  // A screenshot plays on a profile of its own unless a folder is given: the computer's
+  // throws are not the player's.
+  ScratchFolder screenshotFolder(screenshot && _options.dataDir.empty());
+  const std::string dataDir = screenshotFolder.active() ? screenshotFolder.path() : _options.dataDir;
+  if (!DataFolder::configure(dataDir)) {
+    std::fprintf(stderr, "bowling: cannot use the data folder %s\n", dataDir.c_str());
     SDL_Quit();
     return 1;
   }
@@ -152,6 +180,7 @@ int WindowApp::run() {
     engine.addSystem(input);
 
     MatchRunner runner(engine, &input, _options);
+    WindowVersus versus(_options);
     IngameHud::registerAll();
     SponsorAdService::install();
     GameScenes::registerAll(engine.scenes(), [&runner](Scene& scene) { runner.build(scene); });
@@ -218,6 +247,7 @@ int WindowApp::run() {
           pacer.markAnimating();
         }
         runner.update();
+        versus.update();
         if (Application::quitRequested()) {
           if (player) player->stop("the game was closed");
           running = false;

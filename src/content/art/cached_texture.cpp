@@ -1,5 +1,6 @@
 #include "content/art/cached_texture.h"
 
+#include "platform/core/little_endian.h"
 #include "platform/resources/content_cache.h"
 
 namespace CachedTexture {
@@ -9,23 +10,13 @@ namespace {
 constexpr std::size_t HEADER_SIZE = 10;
 constexpr int LARGEST_SIDE = 8192;
 
-void putWord(std::string& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-std::uint32_t getWord(const std::string& in, std::size_t at) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  return value;
-}
-
 }  // namespace
 
 std::string encode(const Texture& texture) {
   std::string bytes;
   bytes.reserve(HEADER_SIZE + texture.pixels.size());
-  putWord(bytes, static_cast<std::uint32_t>(texture.width));
-  putWord(bytes, static_cast<std::uint32_t>(texture.height));
+  LittleEndian::put(bytes, static_cast<std::uint32_t>(texture.width), 4);
+  LittleEndian::put(bytes, static_cast<std::uint32_t>(texture.height), 4);
   bytes.push_back(texture.repeat ? 1 : 0);
   bytes.push_back(texture.mipmaps ? 1 : 0);
   bytes.append(reinterpret_cast<const char*>(texture.pixels.data()), texture.pixels.size());
@@ -34,8 +25,8 @@ std::string encode(const Texture& texture) {
 
 std::shared_ptr<Texture> decode(const std::string& bytes) {
   if (bytes.size() < HEADER_SIZE) return nullptr;
-  const std::uint32_t width = getWord(bytes, 0);
-  const std::uint32_t height = getWord(bytes, 4);
+  const std::uint32_t width = static_cast<std::uint32_t>(LittleEndian::get(bytes, 0, 4));
+  const std::uint32_t height = static_cast<std::uint32_t>(LittleEndian::get(bytes, 4, 4));
   if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) return nullptr;
   if (bytes.size() != HEADER_SIZE + static_cast<std::size_t>(width) * height * 4) return nullptr;
   auto texture = std::make_shared<Texture>();

@@ -8,13 +8,11 @@
 
 #include "content/art/cached_texture.h"
 #include "content/art/noise.h"
+#include "content_version/wood.h"
 
 namespace LaneTextures {
 
 namespace {
-
-// Bumped whenever the boards below are drawn differently, so cached copies are redrawn.
-constexpr std::uint32_t WOOD_VERSION = 1;
 
 std::shared_ptr<Texture> drawWood(const glm::vec3& tone, int seed, int boards) {
   constexpr int W = 512, H = 512;
@@ -53,7 +51,7 @@ std::string woodKey(const glm::vec3& tone, int seed, int boards) {
 
 std::shared_ptr<const Texture> wood(const glm::vec3& tone, int seed, int boards) {
   // Drawing the grain takes tens of milliseconds per lane type: later start-ups read it back.
-  return CachedTexture::get(woodKey(tone, seed, boards), WOOD_VERSION, [&] { return drawWood(tone, seed, boards); });
+  return CachedTexture::get(woodKey(tone, seed, boards), WOOD_CONTENT_VERSION, [&] { return drawWood(tone, seed, boards); });
 }
 
 }  // namespace LaneTextures

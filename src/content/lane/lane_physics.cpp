@@ -22,6 +22,7 @@ RigidBodyDef pinBody(float height) {
 void configureWorld(PhysicsWorld& world) {
   world.setGravity(Vector3(0.0f, -GRAVITY, 0.0f));
   world.setSleepDelay(SLEEP_DELAY);
+  world.setSubStep(PIN_SUBSTEP);
   world.resetLayerCollisions();
   world.ignoreLayerCollision("GhostBall", "Obstacle");
   world.ignoreLayerCollision("Ball", "TwinBall");

@@ -31,6 +31,13 @@ constexpr PhysicsMaterial KICKBACK_MATERIAL{0.15f, 1.0f, 0.0f, 0.0f};
 /// grip) brings a pin on its side to a stop, and then it sleeps.
 constexpr PhysicsMaterial PIN_MATERIAL{0.5f, 0.8f, 0.1f, 0.05f};
 
+/// Substeps (seconds) of the throw's phases: fine while a ball is among the pins (from
+/// a rack's volume, just ahead of them, on); twice as long while it rolls down the lane
+/// alone and once it has left the deck, when only falling pins are left to settle.
+constexpr float PIN_SUBSTEP = 0.005f;
+constexpr float ROLL_SUBSTEP = 0.01f;
+constexpr float SETTLE_SUBSTEP = 0.01f;
+
 /// Seconds a knocked pin (or the ball after its throw) lies still before it sleeps: the
 /// match's settling wait then costs next to nothing.
 constexpr float SLEEP_DELAY = 0.5f;

@@ -7,6 +7,7 @@
 
 #include "content/sound/music.h"
 #include "content/sound/synth.h"
+#include "content_version/sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/resources/content_cache.h"
 
@@ -224,13 +225,14 @@ std::shared_ptr<const AudioClip> decodeSamples(const char* name, const std::stri
   return clip;
 }
 
-// Read back from the data folder's cache when an earlier run made it with this synthesizer.
+// Read back from the data folder's cache when an earlier run made it with this
+// synthesizer (the version is a digest of this folder's code).
 std::shared_ptr<const AudioClip> cachedOrMade(const SoundRecipe& recipe) {
-  if (auto bytes = ContentCache::load(cacheKey(recipe.name), GameSounds::CONTENT_VERSION)) {
+  if (auto bytes = ContentCache::load(cacheKey(recipe.name), SOUNDS_CONTENT_VERSION)) {
     if (auto clip = decodeSamples(recipe.name, *bytes); clip && !clip->samples.empty()) return clip;
   }
   auto clip = recipe.make();
-  ContentCache::store(cacheKey(recipe.name), GameSounds::CONTENT_VERSION, encodeSamples(*clip));
+  ContentCache::store(cacheKey(recipe.name), SOUNDS_CONTENT_VERSION, encodeSamples(*clip));
   return clip;
 }
 

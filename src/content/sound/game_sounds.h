@@ -33,10 +33,6 @@ constexpr const char* BGM_MATCH = "bgm_match";
 
 namespace GameSounds {
 
-/// Bumped whenever a sound's recipe changes, so cached copies made by older code are
-/// made again.
-constexpr unsigned CONTENT_VERSION = 1;
-
 /// Makes every sound and both music loops now and registers them (once; later calls, or
 /// calls after registerInBackground, do nothing).
 void registerAll();

@@ -12,6 +12,7 @@
 #include "content/ui/item_icons.h"
 #include "content/ui/panel_art.h"
 #include "content/ui/social_glyphs.h"
+#include "content/ui/ui_art_cache.h"
 #include "platform/ui/sprite_library.h"
 
 namespace {
@@ -37,7 +38,8 @@ const UiPictureCatalogue& UiArt::catalogue() {
 }
 
 void UiArt::registerAll() {
-  for (const char* family : FAMILIES) SpriteLibrary::instance().registerMaker(family, &UiArt::make);
+  // Through the cache: a later start-up reads the pictures back instead of drawing them.
+  for (const char* family : FAMILIES) SpriteLibrary::instance().registerMaker(family, &UiArtCache::make);
 }
 
 std::vector<std::string> UiArt::names() {

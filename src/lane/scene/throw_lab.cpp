@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "content/lane/lane_builder.h"
 #include "content/lane/lane_dimensions.h"
@@ -105,6 +106,18 @@ void ThrowLab::freshRack() {
 ThrowOutcome ThrowLab::throwRoute(const std::vector<Vector3>& route) {
   freshRack();
   return roll(route);
+}
+
+ThrowOutcome ThrowLab::throwAngled(float x, float degrees) {
+  // The bend 30 units before the row sets the angle; the release, 45 % of the bend's
+  // reach out, keeps the curve within about 2 units of the centre line.
+  constexpr float kBendZ = 70.0f;
+  const float side = x < 0.0f ? -1.0f : 1.0f;
+  const float radians = std::clamp(degrees, 0.0f, 8.0f) * std::numbers::pi_v<float> / 180.0f;
+  const float reach = std::tan(radians) * (LaneDimensions::HEAD_PIN_Z - kBendZ);
+  const float y = _ball->size() * 0.5f;
+  return throwRoute({Vector3(x + side * reach * 0.45f, y, 0.0f), Vector3(x + side * reach, y, kBendZ),
+                     Vector3(x, y, LaneDimensions::HEAD_PIN_Z)});
 }
 
 ThrowOutcome ThrowLab::roll(const std::vector<Vector3>& route) {

@@ -51,6 +51,10 @@ class ThrowLab : private MatchBallEvents {
   ThrowOutcome throwGesture(const ThrowGesture& gesture);
   /// A first ball along a route (start, bend, end) as the computer rolls it.
   ThrowOutcome throwRoute(const std::vector<Vector3>& route);
+  /// A first ball rolled as the computer rolls it, on a curved route that crosses the
+  /// head pin's row at `x` with an entry angle of `degrees` (up to 8), coming in from
+  /// the side `x` is on, as a hook does.
+  ThrowOutcome throwAngled(float x, float degrees);
 
   Random& random() { return _random; }
   Engine& engine() { return *_engine; }

@@ -28,7 +28,11 @@ void DesktopGamesService::reload() {
   if (!text) return;
   const ordered_json record = ordered_json::parse(*text, nullptr, false);
   if (!record.is_object()) {
-    Log::warning("desktop games service: '" + _file + "' is unreadable; starting an empty record");
+    // The damaged record may still hold what the player earned: it is kept, not written over.
+    const std::optional<std::string> copy = DataFolder::keepAside(_file);
+    Log::warning("desktop games service: '" + _file + "' is unreadable; starting an empty record" +
+                 (copy ? ", the old one kept as '" + *copy + "'" : ""));
+    if (copy && keptAside) keptAside(*copy);
     return;
   }
   if (auto it = record.find("signed_out"); it != record.end() && it->is_boolean()) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,6 +28,9 @@ class DesktopGamesService : public GamesServiceClient {
   /// achievement the step count that unlocks it.
   explicit DesktopGamesService(std::string file = "games_service.json",
                                std::map<std::string, int> totalSteps = {});
+
+  /// Told the copy's name when a damaged record was moved aside (the game tells the player).
+  std::function<void(const std::string& keptCopy)> keptAside;
 
   void authenticate(bool silent, Result done) override;
   void signOut() override;

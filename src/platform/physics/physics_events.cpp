@@ -2,6 +2,7 @@
 // manifolds with the substep before, gathered as events, and sent to the components'
 // hooks once the step is done (never from inside Bullet).
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/physics/physics_internal.h"
@@ -12,9 +13,6 @@ namespace {
 // A solid pair starts touching within this gap and stays touching while Bullet keeps any
 // contact point, so a resting or rolling contact does not flicker on and off.
 constexpr float kTouchDistance = 0.01f;
-// A rolling or sliding contact loses its point now and then for a substep while Bullet
-// replaces it: a solid pair only counts as parted after a whole step without one.
-constexpr int kPartingSubsteps = 4;
 
 Collider* partCollider(const PhysicsEntry& entry, int index) {
   if (entry.kind != PhysicsEntry::Kind::BODY) return entry.standalone;
@@ -103,7 +101,11 @@ void PhysicsWorld::Impl::diffContacts() {
   for (const auto& [key, contact] : touching) {
     if (now.count(key) != 0) continue;
     const bool trigger = isTriggerPair(key);
-    if (!trigger && contact.missing + 1 < kPartingSubsteps) {
+    // A rolling or sliding contact loses its point now and then for a substep while
+    // Bullet replaces it: a solid pair only counts as parted after a whole step without
+    // one, however many substeps the step has.
+    const int partingSubsteps = std::max(1, static_cast<int>(std::lround(stepSeconds / subStepSeconds)));
+    if (!trigger && contact.missing + 1 < partingSubsteps) {
       PairContact held = contact;
       ++held.missing;
       now.emplace(key, held);

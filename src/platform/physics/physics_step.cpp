@@ -209,6 +209,9 @@ bool PhysicsWorld::Impl::nothingCanMove() const {
     if (!entry.inWorld || entry.rigid == nullptr) continue;
     if (entry.body->_def.isKinematic) {
       if (entry.moving) return false;
+      // Bullet gives a kinematic body the speed of its last move; the first step after
+      // the move sets it back to rest, and sleeping bodies it touches feel that.
+      if (!entry.rigid->getLinearVelocity().isZero() || !entry.rigid->getAngularVelocity().isZero()) return false;
       continue;
     }
     const btRigidBody& rigid = *entry.rigid;
@@ -217,6 +220,17 @@ bool PhysicsWorld::Impl::nothingCanMove() const {
     // no force of this step.
     if (!rigid.getLinearVelocity().isZero() || !rigid.getAngularVelocity().isZero()) return false;
     if (!rigid.getGravity().isZero() || !entry.stepForce.isZero() || !entry.stepTorque.isZero()) return false;
+  }
+  // An awake body held still (no speed, no gravity) that presses into something would
+  // still be pushed out by the solver's penetration recovery.
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+    const bool awake0 = manifold.getBody0()->isActive() && !manifold.getBody0()->isStaticOrKinematicObject();
+    const bool awake1 = manifold.getBody1()->isActive() && !manifold.getBody1()->isStaticOrKinematicObject();
+    if (!awake0 && !awake1) continue;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      if (manifold.getContactPoint(p).getDistance() < 0.0f) return false;
+    }
   }
   // A contact that has lost its point is still counting down to its exit.
   for (const auto& [key, contact] : touching) {

@@ -163,6 +163,10 @@ void PhysicsWorld::setSleepDelay(float seconds) { _impl->def.sleepDelay = std::m
 
 void PhysicsWorld::setSkipIdleSteps(bool skip) { _impl->def.skipIdleSteps = skip; }
 
+void PhysicsWorld::setSubStep(float seconds) { _impl->def.subStep = std::max(seconds, 1e-4f); }
+
+float PhysicsWorld::subStep() const { return _impl->def.subStep; }
+
 long long PhysicsWorld::skippedSteps() const { return _impl->skippedSteps; }
 
 void PhysicsWorld::fixedStep(float seconds) {
@@ -179,7 +183,10 @@ void PhysicsWorld::fixedStep(float seconds) {
     if (entry->rigid != nullptr && entry->inWorld) impl.applyBodyInputs(*entry);
   }
   if (impl.def.skipIdleSteps && impl.nothingCanMove()) {
-    // Nothing would move: contacts stay as they are, trigger stays are still sent.
+    // Nothing would move: contacts stay as they are, trigger stays are still sent. The
+    // broadphase still takes its turns (it reorders its tree and pairs as it goes), so
+    // the steps after this one find their pairs in the same order as if it had run.
+    for (int i = 0; i < count; ++i) impl.world->performDiscreteCollisionDetection();
     ++impl.skippedSteps;
     impl.dispatchEvents();
     return;

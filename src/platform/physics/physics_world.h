@@ -63,6 +63,9 @@ class PhysicsWorld : public EngineSystem {
   /// Seconds below the sleep speeds before a body falls asleep (this world's bodies).
   void setSleepDelay(float seconds);
   void setSkipIdleSteps(bool skip);
+  /// Seconds of one substep from the next fixed step on (at most `maxSubSteps` a step).
+  void setSubStep(float seconds);
+  float subStep() const;
   /// Fixed steps so far that were not simulated because nothing could move.
   long long skippedSteps() const;
 

@@ -25,6 +25,7 @@
 #include "platform/core/frame_pacer.h"
 #include "platform/render/frame_signature.h"
 #include "platform/render/material.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
 
@@ -275,7 +276,12 @@ unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (source->mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<MipLevel> levels = MipChain::below(*source);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, levels[i].pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
     // Bilinear within the nearest mip level: trilinear and anisotropic filtering cost the
     // software rasterizer more than all the lighting.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

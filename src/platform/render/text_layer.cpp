@@ -76,6 +76,63 @@ TextLayer& TextLayer::shared() {
   return layer;
 }
 
+namespace {
+
+/// `source`'s alpha grown by a disc of `radius` pixels, as white.
+std::shared_ptr<Texture> dilated(const Texture& source, int radius) {
+  auto out = std::make_shared<Texture>(source.width + 2 * radius, source.height + 2 * radius);
+  out->repeat = false;
+  out->mipmaps = false;
+  for (std::size_t i = 0; i < out->pixels.size(); i += 4) {
+    out->pixels[i] = out->pixels[i + 1] = out->pixels[i + 2] = 255;
+    out->pixels[i + 3] = 0;
+  }
+  // Each source pixel lifts the pixels of the disc around it: a max filter over the disc.
+  std::vector<std::pair<int, int>> disc;
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      if (dx * dx + dy * dy <= radius * radius + radius) disc.emplace_back(dx, dy);
+    }
+  }
+  for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x) {
+      const std::uint8_t alpha = source.pixels[(static_cast<std::size_t>(y) * source.width + x) * 4 + 3];
+      if (alpha == 0) continue;
+      for (const auto& [dx, dy] : disc) {
+        std::uint8_t& target =
+            out->pixels[(static_cast<std::size_t>(y + radius + dy) * out->width + (x + radius + dx)) * 4 + 3];
+        target = std::max(target, alpha);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> TextLayer::renderOutline(const std::string& utf8, const std::string& language,
+                                                        int pixelSize, int radius) {
+  if (radius <= 0) return nullptr;
+  // Cached beside the pictures, under a colour no text uses: fully transparent, with the
+  // radius in the red byte.
+  const Key key{utf8, language, pixelSize, static_cast<std::uint32_t>(std::min(radius, 255)) << 24};
+  auto cached = _cache.find(key);
+  if (cached != _cache.end()) {
+    _recent.splice(_recent.begin(), _recent, cached->second.second);
+    return cached->second.first;
+  }
+  const auto text = render(utf8, language, pixelSize, {1, 1, 1, 1});
+  if (text == nullptr) return nullptr;
+  std::shared_ptr<const Texture> outline = dilated(*text, std::min(radius, 255));
+  _recent.push_front(key);
+  _cache[key] = {outline, _recent.begin()};
+  if (_cache.size() > CACHE_SIZE) {
+    _cache.erase(_recent.back());
+    _recent.pop_back();
+  }
+  return outline;
+}
+
 glm::ivec2 TextLayer::measure(const std::string& utf8, const std::string& language, int pixelSize) {
   if (!_ready || utf8.empty() || pixelSize <= 0) return {0, 0};
   int width = 0, ascent = 0, descent = 0;

@@ -29,6 +29,11 @@ class TextLayer {
   /// coloured `color`; null for empty text or when no font opened.
   std::shared_ptr<const Texture> render(const std::string& utf8, const std::string& language, int pixelSize,
                                         const glm::vec4& color);
+  /// The outline around `render`'s picture: its shape grown by `radius` pixels on every
+  /// side, in white, `2 * radius` pixels wider and taller (the text sits `radius` in).
+  /// One picture drawn under the text instead of many shifted copies of it.
+  std::shared_ptr<const Texture> renderOutline(const std::string& utf8, const std::string& language, int pixelSize,
+                                               int radius);
   /// Width and height in pixels that `render` would give, without drawing (0, 0 for
   /// empty text or when no font opened).
   glm::ivec2 measure(const std::string& utf8, const std::string& language, int pixelSize);

@@ -28,17 +28,21 @@ namespace BackgroundSaves {
 
 void start() {
   std::lock_guard lock(gWriterMutex);
-  const auto write = [](const std::string& path, const std::string& bytes) { return AtomicFile::write(path, bytes); };
+  const auto write = [](const std::string& path, const std::string& bytes, std::string& whyNot) {
+    return AtomicFile::write(path, bytes, whyNot);
+  };
   if (!gWriter) gWriter = std::make_shared<SaveWriter>(write, removeFile);
 }
 
-void finish() {
+std::uint64_t finish() {
   std::shared_ptr<SaveWriter> writer;
   {
     std::lock_guard lock(gWriterMutex);
     writer = std::move(gWriter);
   }
-  if (writer) writer->finish();
+  if (!writer) return 0;
+  writer->finish();
+  return writer->failures();
 }
 
 void flush() {
@@ -52,9 +56,10 @@ std::uint64_t failures() {
   return writer ? writer->failures() : 0;
 }
 
-bool handOver(const std::string& path, const std::string& bytes) {
+bool handOver(const std::string& path, const std::string& bytes, std::string* lastFailure) {
   auto writer = currentWriter();
   if (!writer) return false;
+  if (lastFailure != nullptr) *lastFailure = writer->lastFailure(path).value_or("");
   writer->write(path, bytes);
   return true;
 }

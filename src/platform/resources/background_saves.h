@@ -12,8 +12,9 @@ namespace BackgroundSaves {
 /// From now on the data folder's writes and removals go to the writer thread.
 void start();
 /// Waits for every write handed over, then writes at once again. The game calls it at
-/// exit (and whatever must see the files on disk calls it first).
-void finish();
+/// exit (and whatever must see the files on disk calls it first). Returns how many of
+/// the writer's writes failed.
+std::uint64_t finish();
 /// Waits for every write handed over so far; the writer keeps running.
 void flush();
 bool running();
@@ -21,7 +22,9 @@ bool running();
 std::uint64_t failures();
 
 /// For DataFolder: hands the write over when the writer runs (true), else does nothing.
-bool handOver(const std::string& path, const std::string& bytes);
+/// `lastFailure`, when given, gets why the writer's last write of `path` failed (empty
+/// when it reached the disk), since the write handed over now is not done yet.
+bool handOver(const std::string& path, const std::string& bytes, std::string* lastFailure = nullptr);
 bool handOverRemoval(const std::string& path);
 /// For DataFolder's reads: what `path` will hold once written (see SaveWriter::pending).
 std::optional<std::optional<std::string>> pending(const std::string& path);

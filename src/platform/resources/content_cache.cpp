@@ -5,8 +5,10 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/core/little_endian.h"
 #include "platform/core/log.h"
 #include "platform/resources/atomic_file.h"
+#include "platform/resources/background_saves.h"
 
 namespace {
 
@@ -38,16 +40,6 @@ std::uint64_t checksum(std::string_view bytes) {
   return hash;
 }
 
-void putLittleEndian(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-std::uint64_t getLittleEndian(std::string_view in, std::size_t at, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-  return value;
-}
-
 }  // namespace
 
 void ContentCache::useFolder(const std::string& folder) {
@@ -59,27 +51,30 @@ void ContentCache::useFolder(const std::string& folder) {
   if (error) {
     Log::warning("the cache folder " + gFolder + " cannot be made; everything is made afresh");
     gFolder.clear();
+    return;
   }
+  // Entries are written only after this, so any temporary file here is a killed write's.
+  AtomicFile::removeStaleTemporaries(gFolder);
 }
 
 bool ContentCache::enabled() { return !currentFolder().empty(); }
 
 std::string ContentCache::encode(std::uint32_t version, std::string_view bytes) {
   std::string file(MAGIC);
-  putLittleEndian(file, version, 4);
-  putLittleEndian(file, bytes.size(), 8);
-  putLittleEndian(file, checksum(bytes), 8);
+  LittleEndian::put(file, version, 4);
+  LittleEndian::put(file, bytes.size(), 8);
+  LittleEndian::put(file, checksum(bytes), 8);
   file.append(bytes);
   return file;
 }
 
 std::optional<std::string> ContentCache::decode(std::string_view file, std::uint32_t version) {
   if (file.size() < HEADER_SIZE || file.substr(0, MAGIC.size()) != MAGIC) return std::nullopt;
-  if (getLittleEndian(file, 8, 4) != version) return std::nullopt;
-  const std::uint64_t size = getLittleEndian(file, 12, 8);
+  if (LittleEndian::get(file, 8, 4) != version) return std::nullopt;
+  const std::uint64_t size = LittleEndian::get(file, 12, 8);
   if (size != file.size() - HEADER_SIZE) return std::nullopt;
   std::string_view bytes = file.substr(HEADER_SIZE);
-  if (getLittleEndian(file, 20, 8) != checksum(bytes)) return std::nullopt;
+  if (LittleEndian::get(file, 20, 8) != checksum(bytes)) return std::nullopt;
   return std::string(bytes);
 }
 
@@ -97,7 +92,11 @@ std::optional<std::string> ContentCache::load(std::string_view key, std::uint32_
 void ContentCache::store(std::string_view key, std::uint32_t version, std::string_view bytes) {
   const std::string folder = currentFolder();
   if (folder.empty() || !validKey(key)) return;
-  if (!AtomicFile::write(folder + "/" + std::string(key), encode(version, bytes))) {
+  const std::string path = folder + "/" + std::string(key);
+  // With the window's writer thread running, the frame that made the entry does not wait
+  // for the disk.
+  if (BackgroundSaves::handOver(path, encode(version, bytes))) return;
+  if (!AtomicFile::write(path, encode(version, bytes))) {
     Log::debug("the cache entry " + std::string(key) + " was not kept");
   }
 }

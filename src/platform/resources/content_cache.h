@@ -20,8 +20,9 @@ class ContentCache {
   /// The bytes stored under `key` by the same `version`, or nothing. Keys are names of
   /// letters, digits, '-', '_' and '.'; any other key is never found.
   static std::optional<std::string> load(std::string_view key, std::uint32_t version);
-  /// Stores `bytes` under `key` (atomically, so a reader never sees half an entry).
-  /// Failures are logged and otherwise ignored. Safe to call from any thread.
+  /// Stores `bytes` under `key` (atomically, so a reader never sees half an entry; on
+  /// the writer thread when BackgroundSaves runs). Failures are logged and otherwise
+  /// ignored. Safe to call from any thread.
   static void store(std::string_view key, std::uint32_t version, std::string_view bytes);
 
   /// The entry's file as stored: magic, version, size and checksum, then the bytes.

@@ -115,6 +115,7 @@ bool DataFolder::configure(const std::string& commandLineOverride, std::string& 
 }
 
 std::optional<std::string> DataFolder::keepAside(const std::string& name) {
+  BackgroundSaves::flush();  // the file moved aside is the one on disk, with nothing on its way
   namespace fs = std::filesystem;
   const fs::path file = fullPath(name);
   std::error_code error;
@@ -164,6 +165,13 @@ bool DataFolder::write(const std::string& name, const std::string& bytes) {
 }
 
 bool DataFolder::write(const std::string& name, const std::string& bytes, std::string& whyNot) {
+  // On the writer thread this save's own result comes later; a failure of the one
+  // before is what the caller hears of now, so a failing disk is still told.
+  std::string lastFailure;
+  if (BackgroundSaves::handOver(fullPath(name), bytes, &lastFailure)) {
+    whyNot = lastFailure;
+    return lastFailure.empty();
+  }
   return AtomicFile::write(fullPath(name), bytes, whyNot);
 }
 

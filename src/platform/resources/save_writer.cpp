@@ -80,13 +80,25 @@ void SaveWriter::run() {
 }
 
 void SaveWriter::perform(const Job& job) {
-  bool ok = true;
-  if (job.bytes) ok = _write(job.path, *job.bytes);
-  else _remove(job.path);
+  std::string whyNot;
+  const bool ok = job.bytes ? _write(job.path, *job.bytes, whyNot) : (_remove(job.path), true);
   std::lock_guard lock(_mutex);
   if (job.bytes) {
     if (ok) ++_written;
     else ++_failures;
   }
-  if (!ok) Log::warning("'" + job.path + "' could not be saved; the copy before it is kept");
+  if (ok) {
+    _failing.erase(job.path);
+    return;
+  }
+  // A failing disk is logged when it starts failing, not at every save.
+  if (!_failing.count(job.path)) Log::warning(whyNot + "; the copy before it is kept");
+  _failing[job.path] = whyNot;
+}
+
+std::optional<std::string> SaveWriter::lastFailure(const std::string& path) const {
+  std::lock_guard lock(_mutex);
+  auto it = _failing.find(path);
+  if (it == _failing.end()) return std::nullopt;
+  return it->second;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@
 
 class SaveWriter {
  public:
-  /// Writes `bytes` to `path` atomically, returning false on failure (AtomicFile::write).
-  using WriteFunction = std::function<bool(const std::string& path, const std::string& bytes)>;
+  /// Writes `bytes` to `path` atomically, returning false on failure with the reason in
+  /// `whyNot` (AtomicFile::write).
+  using WriteFunction = std::function<bool(const std::string& path, const std::string& bytes, std::string& whyNot)>;
   /// Deletes `path`; false when there was nothing to delete.
   using RemoveFunction = std::function<bool(const std::string& path)>;
 
@@ -41,8 +43,11 @@ class SaveWriter {
   /// Flushes and stops the thread; later calls write at once on the caller's thread.
   void finish();
 
-  /// Writes that failed on the writer's thread since start (each is also logged).
+  /// Writes that failed on the writer's thread since start.
   std::uint64_t failures() const;
+  /// Why the last finished write of `path` failed, or nothing when it reached the disk
+  /// (or none has finished). A caller that reports failed saves tells the player from it.
+  std::optional<std::string> lastFailure(const std::string& path) const;
   /// Writes put on disk (a coalesced burst counts once).
   std::uint64_t written() const;
 
@@ -66,6 +71,7 @@ class SaveWriter {
   bool _stopping = false;
   bool _finished = false;
   std::uint64_t _failures = 0;
+  std::map<std::string, std::string> _failing;  ///< path -> why its last write failed
   std::uint64_t _written = 0;
   std::thread _thread;
 };

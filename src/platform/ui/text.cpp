@@ -250,7 +250,8 @@ void Text::paint(UiPainter& painter, const RectTransform& rect) {
   if (row == 2) y += boxHeight - laid.height;
   const float spacing = laid.lines.size() > 1 ? lineSpacing : 1.0f;
   const float outline = outlineWidth * ppu;
-  const Vector2 shadow = shadowOffset * ppu;
+  // Layout units run up, pixels down.
+  const Vector2 shadow{shadowOffset.x * ppu, -shadowOffset.y * ppu};
   for (const Line& line : laid.lines) {
     float x = topLeft.x;
     if (column == 1) x += (boxWidth - line.width) * 0.5f;
@@ -259,9 +260,15 @@ void Text::paint(UiPainter& painter, const RectTransform& rect) {
       // Parts of a line share its baseline: smaller parts sit lower in the line's box.
       const float top = y + (line.height - piece.height);
       if (piece.width > 0) {
-        auto texture = TextLayer::shared().render(piece.text, UiTextSettings::language(), piece.pixelSize, {1, 1, 1, 1});
+        TextLayer& layer = TextLayer::shared();
+        auto texture = layer.render(piece.text, UiTextSettings::language(), piece.pixelSize, {1, 1, 1, 1});
         if (texture != nullptr) {
-          painter.textQuads(texture, std::round(x), std::round(top), color, outline, outlineColor, shadow, shadowColor);
+          // The outline is one grown picture of the text, drawn under it.
+          const int radius = outline > 0.0f ? std::max(1, static_cast<int>(std::round(outline))) : 0;
+          auto grown = radius > 0 ? layer.renderOutline(piece.text, UiTextSettings::language(), piece.pixelSize, radius)
+                                  : nullptr;
+          painter.textQuads(texture, std::round(x), std::round(top), color, grown, static_cast<float>(radius),
+                            outlineColor, shadow, shadowColor);
         }
       }
       x += piece.width;

@@ -29,7 +29,8 @@ class Text : public Graphic {
   /// Outline thickness in layout units; 0 for none.
   float outlineWidth = 0.0f;
   glm::vec4 outlineColor{0, 0, 0, 0.8f};
-  /// Drop shadow offset in layout units (down and right positive); zero for none.
+  /// Drop shadow offset in layout units, y up like every layout value: (2, -3) falls
+  /// right and down. Zero for none.
   Vector2 shadowOffset{0, 0};
   glm::vec4 shadowColor{0, 0, 0, 0.45f};
 

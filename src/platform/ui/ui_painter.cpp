@@ -136,37 +136,43 @@ void UiPainter::radial(const Sprite& sprite, const UiRect& rect, const glm::vec4
     const float v = glm::mix(whole.y, whole.w, glm::mix(part.y, part.w, fy));
     return UiVertex{p.x, p.y, u, v, packed};
   };
-  // Points on the rectangle's edge every few degrees: a fan from the centre.
-  std::vector<UiVertex> points{vertexAt(0.5f, 0.5f)};
-  const float clamped = std::min(sweep, 360.0f);
-  const int steps = std::max(2, static_cast<int>(std::ceil(clamped / 6.0f)));
-  for (int i = 0; i <= steps; ++i) {
-    const float angle = glm::radians(startAngle + clamped * static_cast<float>(i) / steps);
+  auto edgeAt = [&](float degrees) {  // where a ray from the centre leaves the rectangle
+    const float angle = glm::radians(degrees);
     const float dx = std::sin(angle), dy = -std::cos(angle);  // 0 degrees points up, clockwise on screen
     const float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
-    points.push_back(vertexAt(0.5f + dx * reach, 0.5f + dy * reach));
+    return vertexAt(0.5f + dx * reach, 0.5f + dy * reach);
+  };
+  // The filled part's outline runs from the start point through every corner it passes
+  // (at 45 + 90k degrees) to the end point along straight edges, so a fan from the
+  // centre over those points covers it exactly, corners included.
+  const float clamped = std::min(sweep, 360.0f);
+  const float end = startAngle + clamped;
+  std::vector<UiVertex> points{vertexAt(0.5f, 0.5f), edgeAt(startAngle)};
+  for (float corner = 45.0f + 90.0f * (std::floor((startAngle - 45.0f) / 90.0f) + 1.0f); corner < end; corner += 90.0f) {
+    points.push_back(edgeAt(corner));
   }
+  points.push_back(edgeAt(end));
   _list.fan(points);
 }
 
-void UiPainter::textQuads(const std::shared_ptr<const Texture>& texture, float x, float y, const glm::vec4& color, float outline,
+void UiPainter::textQuads(const std::shared_ptr<const Texture>& texture, float x, float y, const glm::vec4& color,
+                          const std::shared_ptr<const Texture>& outline, float outlineRadius,
                           const glm::vec4& outlineColor, Vector2 shadow, const glm::vec4& shadowColor) {
-  const glm::vec4 uv = bind(texture);
   const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+  // Back to front: the shadow, the outline, the text.
   if (shadow.x != 0 || shadow.y != 0) {
     glm::vec4 c = shadowColor;
     c.a *= color.a;
+    const glm::vec4 uv = bind(texture);
     pixelQuad(x + shadow.x, y + shadow.y, x + shadow.x + w, y + shadow.y + h, uv, c);
   }
-  if (outline > 0.0f) {
+  if (outline != nullptr) {
     glm::vec4 c = outlineColor;
     c.a *= color.a;
-    // Eight copies around the text make an outline of about `outline` pixels.
-    const float d = std::max(1.0f, std::round(outline));
-    for (const auto& [ox, oy] : {std::pair{-d, 0.0f}, {d, 0.0f}, {0.0f, -d}, {0.0f, d}, {-d * 0.7f, -d * 0.7f},
-                                 {d * 0.7f, -d * 0.7f}, {-d * 0.7f, d * 0.7f}, {d * 0.7f, d * 0.7f}}) {
-      pixelQuad(x + ox, y + oy, x + ox + w, y + oy + h, uv, c);
-    }
+    const glm::vec4 uv = bind(outline);
+    const float r = outlineRadius;
+    pixelQuad(x - r, y - r, x - r + static_cast<float>(outline->width), y - r + static_cast<float>(outline->height), uv, c);
   }
+  const glm::vec4 uv = bind(texture);
   pixelQuad(x, y, x + w, y + h, uv, color);
 }

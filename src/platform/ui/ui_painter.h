@@ -43,9 +43,11 @@ class UiPainter {
   /// A picture (or a solid colour when `sprite` is invalid) filled around a centre point
   /// from `startAngle` (degrees, 0 up, clockwise) over `sweep` degrees.
   void radial(const Sprite& sprite, const UiRect& rect, const glm::vec4& color, float startAngle, float sweep);
-  /// A text picture with its top-left corner at window pixels (x, y), with outline and shadow.
-  void textQuads(const std::shared_ptr<const Texture>& texture, float x, float y, const glm::vec4& color, float outline,
-                 const glm::vec4& outlineColor, Vector2 shadow, const glm::vec4& shadowColor);
+  /// A text picture with its top-left corner at window pixels (x, y), with its shadow and,
+  /// when `outline` is given, that picture (the text grown by `outlineRadius` pixels) under it.
+  void textQuads(const std::shared_ptr<const Texture>& texture, float x, float y, const glm::vec4& color,
+                 const std::shared_ptr<const Texture>& outline, float outlineRadius, const glm::vec4& outlineColor,
+                 Vector2 shadow, const glm::vec4& shadowColor);
 
  private:
   /// Chooses the texture for the next quads: its atlas page when it went in, returning

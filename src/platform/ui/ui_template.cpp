@@ -13,6 +13,12 @@ constexpr int MAX_DEPTH = 48;
 constexpr int MAX_ELEMENTS = 6000;
 constexpr float MAX_COORDINATE = 100000.0f;
 
+// The line (from 1) of a byte offset into the template's text.
+int lineAt(const std::string& xml, std::ptrdiff_t offset) {
+  const auto end = xml.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(xml.size()));
+  return 1 + static_cast<int>(std::count(xml.begin(), end, '\n'));
+}
+
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
@@ -64,9 +70,7 @@ class NodeReader {
  private:
   int lineOf(const pugi::xml_node& xml) const {
     const std::ptrdiff_t offset = xml.offset_debug();
-    if (offset < 0) return 0;
-    const auto end = _xml.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(_xml.size()));
-    return 1 + static_cast<int>(std::count(_xml.begin(), end, '\n'));
+    return offset < 0 ? 0 : lineAt(_xml, offset);
   }
   bool fail(const pugi::xml_node& xml, const std::string& what) {
     _error = "line " + std::to_string(lineOf(xml)) + ": " + what;
@@ -313,19 +317,19 @@ std::optional<UiTemplate> UiTemplateReader::read(const std::string& xml, std::st
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) {
-    const auto end = xml.begin() + std::clamp<std::ptrdiff_t>(parsed.offset, 0, static_cast<std::ptrdiff_t>(xml.size()));
-    error = "line " + std::to_string(1 + std::count(xml.begin(), end, '\n')) + ": " + parsed.description();
+    error = "line " + std::to_string(lineAt(xml, parsed.offset)) + ": " + parsed.description();
     return std::nullopt;
   }
   const pugi::xml_node root = document.document_element();
+  const std::string rootLine = "line " + std::to_string(lineAt(xml, root.offset_debug())) + ": ";
   if (std::string(root.name()) != "UI") {
-    error = "the root must be <UI>";
+    error = rootLine + "the root must be <UI>, not <" + root.name() + ">";
     return std::nullopt;
   }
   UiTemplate result;
   result.className = root.attribute("class").as_string();
   if (result.className.empty()) {
-    error = "line 1: <UI> has no class";
+    error = rootLine + "<UI> has no class";
     return std::nullopt;
   }
   // The root fills its container unless it says otherwise.

@@ -21,9 +21,9 @@ std::optional<double> number(const std::string& word) {
 }
 
 std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
+  const std::size_t first = text.find_first_not_of(" \t\r\f\v");
   if (first == std::string::npos) return "";
-  const std::size_t last = text.find_last_not_of(" \t\r");
+  const std::size_t last = text.find_last_not_of(" \t\r\f\v");
   return text.substr(first, last - first + 1);
 }
 
@@ -70,9 +70,11 @@ class LineReader {
   }
 
   std::string point(std::size_t at, Vector2& out) const {
+    // Far beyond any screen is a typo, and would not even fit a float.
+    const auto onScreenScale = [](std::optional<double> v) { return v && std::abs(*v) <= UiScript::MAX_COORDINATE; };
     const auto x = number(_w[at]), y = number(_w[at + 1]);
-    if (!x) return "bad number '" + _w[at] + "'";
-    if (!y) return "bad number '" + _w[at + 1] + "'";
+    if (!onScreenScale(x)) return "bad number '" + _w[at] + "'";
+    if (!onScreenScale(y)) return "bad number '" + _w[at + 1] + "'";
     out = {static_cast<float>(*x), static_cast<float>(*y)};
     return "";
   }
@@ -145,11 +147,11 @@ std::optional<UiScript> UiScript::parse(const std::string& text, std::string& er
   for (std::string line; std::getline(lines, line);) {
     ++number;
     const std::string content = trimmed(line.substr(0, line.find('#')));
-    if (content.empty()) continue;
+    const std::vector<std::string> words = wordsOf(content);
+    if (words.empty()) continue;  // blank, or only form feeds and the like
     UiScriptStep step;
     step.line = number;
     step.text = content;
-    const std::vector<std::string> words = wordsOf(content);
     if (std::string why = LineReader(words, step).read(); !why.empty()) {
       error = "line " + std::to_string(number) + ": " + why;
       return std::nullopt;

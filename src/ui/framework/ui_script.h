@@ -2,6 +2,7 @@
 // checks play it by the names of its buttons.
 //
 //   tap NAME                      the centre of the front-most visible, enabled NAME
+//                                 (its centre inside any clipping list that holds it)
 //   press X Y                     a tap at a point of the 720 x 1280 reference screen
 //   drag X1 Y1 X2 Y2 SECONDS      press, move there in that time, release
 //   key Escape|Left|Right|Return  a key press (Escape is the back key)
@@ -40,6 +41,8 @@ class UiScript {
   /// Most a wait, drag or until may take (game seconds): a typo cannot hang a check.
   static constexpr double MAX_SECONDS = 3600.0;
   static constexpr double DEFAULT_TIMEOUT = 30.0;
+  /// Largest point coordinate a script may give, in reference units.
+  static constexpr double MAX_COORDINATE = 100000.0;
   /// What `expect popup none` names.
   static constexpr const char* NONE = "none";
 

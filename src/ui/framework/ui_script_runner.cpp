@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_screen.h"
@@ -28,9 +29,16 @@ bool tappable(GameObject& object) {
   const RectTransform* rect = object.getComponent<RectTransform>();
   if (rect == nullptr || rect->worldRect().width <= 0 || rect->worldRect().height <= 0) return false;
   if (const Button* button = object.getComponent<Button>(); button != nullptr && !button->interactable) return false;
+  // Its centre must show: inside every clipping parent (a scrolled list's viewport).
+  const Vector2 centre = rect->worldRect().center();
   for (Transform* up = &object.transform(); up != nullptr; up = up->parent()) {
     const CanvasGroup* group = up->gameObject().getComponent<CanvasGroup>();
     if (group != nullptr && (!group->interactable || group->alpha <= 0.0f)) return false;
+    const RectTransform* clip = up->gameObject().getComponent<RectTransform>();
+    if (up != &object.transform() && clip != nullptr && up->gameObject().getComponent<RectMask>() != nullptr &&
+        !clip->worldRect().contains(centre)) {
+      return false;
+    }
   }
   return true;
 }

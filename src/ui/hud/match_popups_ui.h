@@ -1,5 +1,6 @@
-// The match's popups opened by the screen manager; the versus start popup falls back to
-// the headless one (both sides ready at once) while the game has no template for it.
+// The match's popups opened by the screen manager. A versus match keeps the popups its
+// scene gave it (the versus start and result); a popup without a template falls back to
+// the scene's own.
 #pragma once
 
 #include <string>

@@ -84,7 +84,7 @@ void ChoicePopup::OnClick() {
     case CHOICE_POPUP_TYPE::PURCHASE_DIAMOND_INGAME: closeThen(ConstantData::POPUP_SHOP_DIAMOND, 0); break;
     case CHOICE_POPUP_TYPE::PURCHASE_GOLD_INGAME: closeThen(ConstantData::POPUP_SHOP_GOLD, 0); break;
     case CHOICE_POPUP_TYPE::QUIT_INGAME:
-      PlayerInfo::Instance().setLose(PlayerInfo::Instance().lose() + 1);
+      PlayerInfo::Instance().setLose(PlayerInfo::plusSaturated(PlayerInfo::Instance().lose(), 1));
       startRoutine(gotoMainWithAdmob());
       break;
     case CHOICE_POPUP_TYPE::CONTINUE_STAGE: resumeStage(); break;

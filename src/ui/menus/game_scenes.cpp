@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "profile/constant_data.h"
+#include "services/adapter.h"
 #include "ui/framework/ui_input_bridge.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_root.h"
@@ -11,6 +12,7 @@
 #include "ui/menus/initialize.h"
 #include "ui/menus/match_pause_entry.h"
 #include "ui/menus/menu_screens.h"
+#include "ui/versus/versus_overlay.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void GameScenes::registerAll(SceneManager& scenes, MatchBuilder buildMatch) {
   MenuScreens::registerAll();
   UiTextBinding::install();
   MatchPauseEntry::install();
+  // The host's match start (gamestart, a quick match) changes the scene here.
+  Adapter::Instance().setSceneChanger([](const std::string& scene) { UIManager::Instance().changeScene(scene); });
   scenes.registerScene(SCENE_LOGO, [](Scene& scene) {
     buildMenuScene(scene, UI_LOGO);
     scene.createObject("Initialize").addComponent<Initialize>();
@@ -45,6 +49,7 @@ void GameScenes::registerAll(SceneManager& scenes, MatchBuilder buildMatch) {
       UiRoot::build(scene);
       UiInputBridge::install();
       if (matchScreen) matchScreen(scene);
+      VersusOverlay::install(scene);
     });
   }
 }

@@ -4,10 +4,12 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/agree_popup.h"
 #include "ui/menus/choice_popup.h"
+#include "ui/menus/notice_popup.h"
 #include "ui/menus/pause_popup.h"
 #include "ui/menus/quit_popup.h"
 #include "ui/menus/slide_popup.h"
 #include "ui/menus/ui_main.h"
+#include "ui/versus/versus_screens.h"
 
 namespace {
 template <typename T>
@@ -24,4 +26,6 @@ void MenuScreens::registerAll() {
   bind<ChoicePopup>("ChoicePopup");
   bind<AgreePopup>("AgreePopup");
   bind<PausePopup>("PausePopup");
+  bind<NoticePopup>("NoticePopup");
+  VersusScreens::registerAll();
 }

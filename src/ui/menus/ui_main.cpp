@@ -17,6 +17,7 @@
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/menu_actions.h"
+#include "ui/menus/notice_popup.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ void UIMain::onEnable() {
   game.isCheckSpecialPackage = true;
   refreshBalance();
   if (profile.attendanceDay() < todayAttendanceDay()) UIManager::Instance().showPopup(ConstantData::POPUP_ATTENDANCE, 0, true);
+  // Trouble met away from any screen (a damaged file kept aside, a failed save) is told once.
+  if (!game.playerNotices.pending().empty()) UIManager::Instance().showPopup(NoticePopup::NAME, 0, false);
   profile.setFirstTime(false);
 }
 

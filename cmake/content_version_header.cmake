@@ -1,0 +1,18 @@
+# Writes OUTPUT: the content version NAME, a digest of FILES (see content_version.cmake).
+set(digests "")
+foreach(file IN LISTS FILES)
+  file(SHA256 "${file}" digest)
+  string(APPEND digests "${digest}")
+endforeach()
+string(SHA256 all "${digests}")
+string(SUBSTRING "${all}" 0 8 version)
+string(TOUPPER "${NAME}" upper)
+set(text "// Generated from the code that makes this content; do not edit.\n#pragma once\n\n#include <cstdint>\n\nconstexpr std::uint32_t ${upper}_CONTENT_VERSION = 0x${version}u;\n")
+# Unchanged text leaves the file alone, so nothing rebuilds for nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,19 @@
+// The popups of a versus match in a game with screens: the start popup and, at the end,
+// the versus result panel are the real screens; everything else goes on to the popups
+// the match had before (the scene's own).
+#pragma once
+
+#include <string>
+
+#include "match/match_services.h"
+#include "platform/scene/component.h"
+
+class VersusMatchPopups : public Component, public MatchPopups {
+ public:
+  explicit VersusMatchPopups(MatchPopups& others) : _others(others) {}
+
+  void showPopup(const std::string& name, int param, bool swap) override;
+
+ private:
+  MatchPopups& _others;
+};

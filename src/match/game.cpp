@@ -464,6 +464,12 @@ void Game::setVersusParts(MatchVersus* versus, MatchPopups* popups) {
   if (popups != nullptr) _parts.popups = popups;
 }
 
+void Game::setScreenParts(MatchScreen* screen, MatchPopups* popups, MatchCameras* cameras) {
+  if (screen != nullptr) _parts.ingameUI = screen;
+  if (popups != nullptr) _parts.popups = popups;
+  if (cameras != nullptr) _parts.cameras = cameras;
+}
+
 void Game::versusPeerTurn() {
   if (_parts.versus != nullptr) _parts.versus->startPeerTurn();
 }

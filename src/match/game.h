@@ -159,6 +159,9 @@ class Game : public Component, public MatchBallEvents {
   /// A versus scene hands over its exchange and its versus popups (start, result)
   /// before the match starts; a null popups keeps the builder's.
   void setVersusParts(MatchVersus* versus, MatchPopups* popups);
+  /// A scene with screens hands over its in-game screen, popups and the cameras as the
+  /// screen sees them before the match starts; a null part keeps the builder's.
+  void setScreenParts(MatchScreen* screen, MatchPopups* popups, MatchCameras* cameras);
 
   /// Raised once each time a ball has been counted (after naming), with the thrower.
   Delegate<int> ballCounted;

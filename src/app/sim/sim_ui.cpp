@@ -28,6 +28,9 @@
 #include "ui/framework/ui_safearea.h"
 #include "ui/framework/ui_script_device.h"
 #include "ui/framework/ui_script_runner.h"
+#include "ui/hud/ingame_hud.h"
+#include "ui/hud/match_autoplay.h"
+#include "ui/hud/sponsor_ads.h"
 #include "ui/menus/game_scenes.h"
 #include "ui/versus/versus_match_setup.h"
 
@@ -61,13 +64,14 @@ class HeadlessDevice : public UiScriptDevice {
   // Nothing is drawn headless: a picture step passes without writing.
   void requestShot(const std::string&) override {}
   bool finishShot(std::string&) override { return true; }
+  void autoplay(bool on) override { MatchAutoplay::set(on); }
 
  private:
   ScriptedInputSource& _input;
 };
 
 /// The match scenes without a window: the lane's physics, no dressing. Scripts throw by
-/// dragging on the lane as a player would.
+/// dragging on the lane as a player would, or let the computer throw (autoplay).
 class HeadlessMatchScenes {
  public:
   HeadlessMatchScenes(Engine& engine, ScriptedInputSource& input) : _engine(engine), _input(input) {}
@@ -81,7 +85,8 @@ class HeadlessMatchScenes {
     _match = std::make_unique<PhysicsMatch>(buildPhysicsMatchScene(scene, options));
     map.setGame(_match->game);
     if (_match->game != nullptr && _match->popups != nullptr) VersusMatchSetup::attach(scene, *_match->game, *_match->popups);
-    if (GameObject* bowler = scene.find("AutoBowler")) bowler->destroy();
+    // The computer throws for the players only while the script has autoplay on.
+    MatchAutoplay::applyTo(scene);
     // The script's input takes its turn after the match's own scripted source.
     _engine.removeSystem(_input);
     _engine.addSystem(_input);
@@ -152,6 +157,8 @@ int runScript(const UiOptions& options) {
   ScriptedInputSource input(engine);
   input.setScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
   HeadlessMatchScenes matches(engine, input);
+  IngameHud::registerAll();
+  SponsorAdService::install();
   GameScenes::registerAll(engine.scenes(), [&matches](Scene& scene) { matches.build(scene); });
   HeadlessDevice device(input);
   UiScriptRunner runner(std::move(*script), device);

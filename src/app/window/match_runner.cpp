@@ -27,6 +27,7 @@
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/match_autoplay.h"
 #include "ui/menus/game_scenes.h"
 #include "ui/versus/versus_match_setup.h"
 #include "content/sound/game_sounds.h"
@@ -38,7 +39,9 @@ int nextStageOfProfile() { return std::clamp(PlayerInfo::Instance().clearLevel()
 }  // namespace
 
 MatchRunner::MatchRunner(Engine& engine, SdlInputSource* input, const AppOptions& options)
-    : _engine(engine), _input(input), _options(options) {}
+    : _engine(engine), _input(input), _options(options) {
+  MatchAutoplay::set(options.autoplay);
+}
 
 MatchRunner::~MatchRunner() { _match.reset(); }
 
@@ -82,9 +85,7 @@ void MatchRunner::build(Scene& scene) {
   scene.createObject("ObstacleDressing").addComponent<ObstacleDressing>();
   // The player throws by hand in the window; screenshots and --autoplay let the
   // computer's aim play.
-  if (!_options.autoplay) {
-    if (GameObject* bowler = scene.find("AutoBowler")) bowler->destroy();
-  }
+  MatchAutoplay::applyTo(scene);
 
   const bool wide = manager.gameMode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;
   DressingOptions dressing;
@@ -129,12 +130,11 @@ void MatchRunner::build(Scene& scene) {
 }
 
 void MatchRunner::update() {
+  // A player leaves a match's result through its popup; only a computer playing for
+  // itself (--autoplay) goes on to the next match by itself.
+  if (!_options.autoplay || !_chained) return;
   if (_endedAt < 0.0 || Time::realtimeSinceStartup() - _endedAt < NEXT_MATCH_DELAY) return;
   _endedAt = -1.0;
-  if (!_chained) {
-    UIManager::Instance().changeScene(ConstantData::SCENE_MAIN);
-    return;
-  }
   if (GameManager::Instance().gameMode == GameManager::GameModeType::STAGE) {
     PlayerInfo::Instance().level = std::min(_stage + 1, ConstantData::MAX_STAGE);
   }

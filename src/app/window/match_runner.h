@@ -1,6 +1,6 @@
 // The match the window plays: builds the physics match scene for the game-wide mode and
-// stage, dresses it and sets up its cameras. A match the command line chose is followed by
-// the next one; a match entered from the menus returns to the main menu when it ends.
+// stage, dresses it and sets up its cameras. A match ends in its result popup; under
+// --autoplay a match the command line chose is followed by the next one.
 #pragma once
 
 #include <memory>
@@ -27,7 +27,7 @@ class MatchRunner {
   static const char* matchScene();
   /// Fills a match scene for the game-wide mode, stage and bonus flag.
   void build(Scene& scene);
-  /// Call once a frame: a little after a match has ended, the next match or the menu.
+  /// Call once a frame: under --autoplay, a little after a match has ended, the next match.
   void update();
 
   int stage() const { return _stage; }

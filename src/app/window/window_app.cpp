@@ -33,10 +33,11 @@
 #include "services/inapp_manager.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_script_runner.h"
+#include "ui/hud/ingame_hud.h"
+#include "ui/hud/sponsor_ads.h"
 #include "ui/menus/game_scenes.h"
 #include "window/match_pause.h"
 #include "window/match_runner.h"
-#include "window/score_overlay.h"
 #include "window/window_script_device.h"
 #include "window/window_versus.h"
 #include "window/window_session.h"
@@ -185,6 +186,8 @@ int WindowApp::run() {
 
     MatchRunner runner(engine, &input, _options);
     WindowVersus versus(_options);
+    IngameHud::registerAll();
+    SponsorAdService::install();
     GameScenes::registerAll(engine.scenes(), [&runner](Scene& scene) { runner.build(scene); });
     if (_options.preview) {
       const PreviewOptions preview = previewFor(_options);
@@ -196,7 +199,6 @@ int WindowApp::run() {
     } else {
       engine.scenes().loadSceneNow(GameScenes::SCENE_LOGO);
     }
-    ScoreOverlay overlay(renderer);
     MatchPause pause(input);
     UiSystem ui(renderer);
 
@@ -205,7 +207,6 @@ int WindowApp::run() {
       engine.addSystem(ui);
       engine.addSystem(renderer);
       renderer.setViewport(window.drawableWidth(), window.drawableHeight());
-      overlay.draw();
       engine.runFrame();
       renderer.finish();
       std::string error;
@@ -243,8 +244,7 @@ int WindowApp::run() {
         device.setScreenSize(static_cast<float>(w), static_cast<float>(h));
         renderer.setViewport(window.drawableWidth(), window.drawableHeight());
         if (player) player->beforeFrame();
-        overlay.draw();
-        engine.runFrame();
+          engine.runFrame();
         device.frameDrawn();
         if (renderer.drewLastFrame()) window.present();
         if (_options.frames > 0 && renderer.drewLastFrame()) running = countTimedFrame(renderer, ++drawnFrames, _options.frames);

@@ -3,6 +3,7 @@
 #include "platform/input/sdl/sdl_input_source.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/window/png_writer.h"
+#include "ui/hud/match_autoplay.h"
 
 namespace {
 
@@ -88,3 +89,5 @@ void WindowScriptDevice::frameDrawn() {
   _shotFile.clear();
   _shotDone = true;
 }
+
+void WindowScriptDevice::autoplay(bool on) { MatchAutoplay::set(on); }

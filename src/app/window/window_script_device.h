@@ -27,6 +27,7 @@ class WindowScriptDevice : public UiScriptDevice {
   Vector2 screenSize() const override { return {_width, _height}; }
   void requestShot(const std::string& file) override;
   bool finishShot(std::string& error) override;
+  void autoplay(bool on) override;
 
  private:
   SdlInputSource& _input;

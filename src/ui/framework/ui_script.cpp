@@ -42,10 +42,19 @@ class LineReader {
     if (command == "until") return condition(UiScriptStep::Kind::UNTIL);
     if (command == "expect") return condition(UiScriptStep::Kind::EXPECT);
     if (command == "shot") return named(UiScriptStep::Kind::SHOT);
+    if (command == "autoplay") return autoplay();
     return "unknown command '" + command + "'";
   }
 
  private:
+  std::string autoplay() {
+    if (const std::string why = count(2); !why.empty()) return why;
+    if (_w[1] != "on" && _w[1] != "off") return "autoplay is 'on' or 'off', not '" + _w[1] + "'";
+    _step.kind = UiScriptStep::Kind::AUTOPLAY;
+    _step.name = _w[1];
+    return "";
+  }
+
   std::string count(std::size_t expected) const {
     if (_w.size() == expected) return "";
     return "'" + _w[0] + "' takes " + std::to_string(expected - 1) + " argument" + (expected == 2 ? "" : "s");

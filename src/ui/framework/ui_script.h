@@ -13,6 +13,7 @@
 //   until screen|popup|scene NAME [TIMEOUT]
 //   expect screen NAME | popup NAME | popup none | scene NAME
 //   shot FILE                     a picture of the window
+//   autoplay on|off               the computer throws for the local players
 //
 // Points are in reference units with the origin at the top left and y going down, as on a
 // screenshot of a 720 x 1280 window; on other shapes the reference box sits in the middle
@@ -26,7 +27,7 @@
 #include "platform/core/math.h"
 
 struct UiScriptStep {
-  enum class Kind { TAP, PRESS, DRAG, KEY, WAIT, UNTIL, EXPECT, SHOT };
+  enum class Kind { TAP, PRESS, DRAG, KEY, WAIT, UNTIL, EXPECT, SHOT, AUTOPLAY };
   enum class Target { SCREEN, POPUP, SCENE };
 
   Kind kind = Kind::WAIT;

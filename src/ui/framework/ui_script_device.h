@@ -18,4 +18,7 @@ class UiScriptDevice {
   virtual void requestShot(const std::string& file) = 0;
   /// After that frame: whether the picture was written; else `error` says why.
   virtual bool finishShot(std::string& error) = 0;
+  /// The computer throws for the local players (on) or a person does (off); a device
+  /// without matches ignores it.
+  virtual void autoplay(bool on) { (void)on; }
 };

@@ -175,6 +175,9 @@ void UiScriptRunner::drive() {
     case Kind::SHOT:
       if (_frame == 0) _device.requestShot(current.name);
       break;
+    case Kind::AUTOPLAY:
+      if (_frame == 0) _device.autoplay(current.name == "on");
+      break;
     default: break;
   }
   ++_frame;
@@ -194,6 +197,9 @@ void UiScriptRunner::afterFrame() {
       break;
     case Kind::KEY:
       if (_frame >= 2) pass();
+      break;
+    case Kind::AUTOPLAY:
+      if (_frame >= 1) pass();
       break;
     case Kind::WAIT:
       if (elapsed >= current.seconds) pass();

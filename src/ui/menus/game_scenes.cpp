@@ -48,6 +48,7 @@ void GameScenes::registerAll(SceneManager& scenes, MatchBuilder buildMatch) {
       if (buildMatch) buildMatch(scene);
       UiRoot::build(scene);
       UiInputBridge::install();
+      if (matchScreen) matchScreen(scene);
       VersusOverlay::install(scene);
     });
   }

@@ -18,6 +18,10 @@ class GameScenes {
   static constexpr const char* SCENE_LOGO = "LogoScene";
   static constexpr const char* UI_LOGO = "LogoUI";
 
+  /// Puts the in-game screen into a match scene once its UI root stands (set by the HUD;
+  /// unset, a match keeps the screen its builder gave it).
+  static inline std::function<void(Scene&)> matchScreen;
+
   /// Registers every scene and the menus' screen classes.
   static void registerAll(SceneManager& scenes, MatchBuilder buildMatch);
 };

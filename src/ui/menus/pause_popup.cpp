@@ -1,5 +1,6 @@
 #include "ui/menus/pause_popup.h"
 
+#include "match/game.h"
 #include "platform/core/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -36,6 +37,10 @@ void PausePopup::awake() {
   onButton("setSound", [this] { setSound(); });
   onButton("setControlTilt", [this] { setControlTilt(); });
   onButton("setControlTouch", [this] { setControlTouch(); });
+  onButton("showControl", [this] {
+    playButtonSound();
+    showControl();
+  });
 }
 
 void PausePopup::onEnable() {
@@ -81,4 +86,9 @@ void PausePopup::setControlTilt() {
 void PausePopup::setControlTouch() {
   PlayerInfo::Instance().setControlType(1);
   refreshPictures();
+}
+
+void PausePopup::showControl() {
+  UIManager::Instance().closePopup();
+  if (Game* game = Game::Instance()) game->showTutorial();
 }

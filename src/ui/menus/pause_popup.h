@@ -19,6 +19,8 @@ class PausePopup : public UIScreen {
   void setSound();
   void setControlTilt();
   void setControlTouch();
+  /// The steering help: the match shows its tutorial (at once, or at the next throw).
+  void showControl();
 
   Button* _retryBtn = nullptr;
   Image* _soundBtn = nullptr;

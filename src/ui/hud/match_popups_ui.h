@@ -1,0 +1,18 @@
+// The match's popups opened by the screen manager. A versus match keeps the popups its
+// scene gave it (the versus start and result); a popup without a template falls back to
+// the scene's own.
+#pragma once
+
+#include <string>
+
+#include "match/match_services.h"
+#include "platform/scene/component.h"
+
+class MatchPopupsUi : public Component, public MatchPopups {
+ public:
+  explicit MatchPopupsUi(MatchPopups* fallback) : _fallback(fallback) {}
+  void showPopup(const std::string& name, int param, bool swap) override;
+
+ private:
+  MatchPopups* _fallback;
+};

@@ -19,7 +19,7 @@ PadThrow::Roll ballRoll() {
 
 MatchPause::MatchPause(SdlInputSource& input) : _input(input) {
   MatchPauseEntry::install();
-  UiInputBridge::pauseKeyWithoutScreens = MatchPauseEntry::pause;
+  UiInputBridge::pauseKeyWithoutScreens = MatchPauseEntry::pauseKey;
   UiInputBridge::ballRoll = ballRoll;
   UiInputBridge::install();
   _focusListener = input.focusChanged.add([](bool focused) {

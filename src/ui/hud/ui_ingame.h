@@ -36,6 +36,8 @@ class UIIngame : public UIScreen, public MatchScreen {
   void update() override;
   /// Acts as the pause button.
   bool backkey() override;
+  /// A pad in a match throws and steers the ball; it does not walk the HUD's buttons.
+  bool takesPadFocus() const override { return false; }
 
   // The match's calls.
   void reset() override;

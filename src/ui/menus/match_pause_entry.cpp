@@ -29,6 +29,16 @@ void MatchPauseEntry::pause() {
   UIManager::Instance().showPopup(ConstantData::POPUP_PAUSE, 0, true);
 }
 
+void MatchPauseEntry::pauseKey() {
+  // The in-game screen decides as for its pause button (not during a notice or a roll).
+  UIManager& manager = UIManager::Instance();
+  if (manager.topPopup() == nullptr && manager.topScreen() != nullptr) {
+    manager.OnBackKey();
+    return;
+  }
+  backKey();
+}
+
 void MatchPauseEntry::focusLost() {
   if (!UIManager::Instance().isAlreadyPopup()) pause();
 }

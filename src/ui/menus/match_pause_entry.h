@@ -13,6 +13,8 @@ class MatchPauseEntry {
   static void backKey();
   /// Opens the pause popup over a running match (nothing outside a match).
   static void pause();
+  /// A pad's Start with no popup open: the in-game screen's pause, else backKey().
+  static void pauseKey();
   /// The game went to the background (the window lost its focus).
   static void focusLost();
 };

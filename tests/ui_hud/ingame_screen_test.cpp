@@ -4,6 +4,7 @@
 
 #include "match/match_ball.h"
 #include "platform/ui/text.h"
+#include "ui/menus/match_pause_entry.h"
 
 namespace {
 
@@ -261,6 +262,26 @@ TEST_F(HudTest, TheHundredPinPanelCountsThePinsDown) {
   Text* total = UiBuilder::findComponent<Text>(*hud()->currentPanel()->root(), "myTotal");
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->text, "57");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, ThePausePopupsSteeringButtonsWaitWhileTheTutorialShows) {
+  PlayerInfo::Instance().resetToFresh();
+  GameManager::Instance().gameMode = Mode::STAGE;
+  PlayerInfo::Instance().level = 1;
+  engine.scenes().loadSceneNow(ConstantData::SCENE_GAME);
+  ASSERT_TRUE(runUntilPlayable());
+  ASSERT_TRUE(hud()->isTutorialShown());
+  MatchPauseEntry::pause();  // the window losing focus, say
+  ASSERT_EQ(topPopup(), ConstantData::POPUP_PAUSE);
+  tap("setControlTouch");
+  EXPECT_EQ(PlayerInfo::Instance().controlType(), 0);  // the tutorial shows the tilt: unchanged
+  hud()->setTutorialStep(TUTORIAL_STEP::NONE);
+  tap("setControlTouch");
+  EXPECT_EQ(PlayerInfo::Instance().controlType(), 1);
 }
 
 }  // namespace

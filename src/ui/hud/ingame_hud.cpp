@@ -1,5 +1,7 @@
 #include "ui/hud/ingame_hud.h"
 
+#include "ui/menus/pause_popup.h"
+
 #include "lane/move_ball.h"
 #include "match/game.h"
 #include "platform/scene/game_object.h"
@@ -13,6 +15,7 @@
 #include "ui/hud/sponsor_ads.h"
 #include "ui/hud/ui_ingame.h"
 #include "ui/menus/game_scenes.h"
+#include "ui/menus/pause_popup.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ void registerAll() {
   bind<ContinuePopup>("ContinuePopup");
   bind<SponsorPopup>("SponsorPopup");
   GameScenes::matchScreen = install;
+  // The pause popup's steering buttons wait while the tutorial shows the steering.
+  PausePopup::controlsLocked = [] {
+    const UIIngame* screen = UIIngame::Instance();
+    return screen != nullptr && screen->isTutorialShown();
+  };
 }
 
 void install(Scene& scene) {

@@ -79,11 +79,13 @@ void PausePopup::setSound() {
 }
 
 void PausePopup::setControlTilt() {
+  if (controlsLocked && controlsLocked()) return;
   PlayerInfo::Instance().setControlType(0);
   refreshPictures();
 }
 
 void PausePopup::setControlTouch() {
+  if (controlsLocked && controlsLocked()) return;
   PlayerInfo::Instance().setControlType(1);
   refreshPictures();
 }

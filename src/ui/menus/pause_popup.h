@@ -2,6 +2,8 @@
 // changes the sound or the steering, retries or leaves for the menu (both asked first).
 #pragma once
 
+#include <functional>
+
 #include "ui/framework/ui_screen.h"
 
 class Button;
@@ -21,6 +23,10 @@ class PausePopup : public UIScreen {
   void setControlTouch();
   /// The steering help: the match shows its tutorial (at once, or at the next throw).
   void showControl();
+
+  /// True while the in-game tutorial shows: the steering buttons then do nothing (the
+  /// in-game screen installs it).
+  static inline std::function<bool()> controlsLocked;
 
   Button* _retryBtn = nullptr;
   Image* _soundBtn = nullptr;

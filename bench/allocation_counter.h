@@ -12,6 +12,12 @@ inline std::atomic<long long> count{0};
 inline long long now() { return count.load(std::memory_order_relaxed); }
 }  // namespace AllocationCounter
 
+// The replacements pair malloc with free by design; gcc cannot see that they replace the
+// global operators and warns at every inlined delete.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
   AllocationCounter::count.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

@@ -213,7 +213,8 @@ int main(int argc, char** argv) {
     const bool kill = std::uniform_real_distribution<double>(0.0, 1.0)(random) < settings->killShare;
     // A headless match of one to three frames takes under a second or two on a quiet
     // machine: a kill in the first 1.2 s lands inside most of them, saves included.
-    const auto killAfter = kill ? std::optional(std::chrono::microseconds(random() % 1'200'000)) : std::nullopt;
+    std::optional<std::chrono::microseconds> killAfter;
+    if (kill) killAfter = std::chrono::microseconds(random() % 1'200'000);
     const fs::path errorsFile = settings->folder.string() + "-stderr.txt";
     const int status = runMatch(args, killAfter, errorsFile);
     ++figures.runs;

@@ -142,7 +142,9 @@ TEST_F(LabelFit, EveryLabelOfTheShippedTemplatesFitsInEveryLanguage) {
   }
   // Labels are bound by table number (<Text id="309"/>); a template full of other ids
   // would slip past this check.
-  if (templates > 0) EXPECT_GT(labels, 0);
+  if (templates > 0) {
+    EXPECT_GT(labels, 0);
+  }
   RecordProperty("templates", templates);
   RecordProperty("labels", labels);
 }

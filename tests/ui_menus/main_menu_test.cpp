@@ -12,9 +12,6 @@ namespace {
 
 using Mode = GameManager::GameModeType;
 
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 TEST_F(MenuTest, TheStageButtonAsksFirstWhenAStageIsSaved) {
   openMenu();

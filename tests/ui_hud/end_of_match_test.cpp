@@ -244,3 +244,21 @@ TEST_F(HudTest, AnItemsDescriptionClosesByItselfAndTurnsTheOtherHintOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudTest, AnItemUsedInAVersusMatchIsSentToTheOpponent) {
+  startMatch(Mode::MULTI);
+  ASSERT_TRUE(runUntilPlayable());
+  PlayerInfo::Instance().setItemCount(ConstantData::ITEM_TYPE::SIZE_UP, 2);
+  host.sent.clear();
+  tap("showItemBox");
+  tap("useItem/0");
+  bool sent = false;
+  for (const SentCall& call : host.of(static_cast<int>(MESSAGE::DATA))) {
+    if (call.bytes == std::vector<std::uint8_t>{static_cast<std::uint8_t>(MESSAGE::USE_ITEM), 0}) sent = true;
+  }
+  EXPECT_TRUE(sent);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/match_autoplay.h"
 #include "ui/hud/throw_names.h"
+#include "versus/versus_exchange.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ void UIIngame::awake() {
   _imgControlAlert = element("controlAlert");
   const UiTemplate* source = sourceTemplate();
   _itemBox.emplace(element("itemBox"), source != nullptr ? source->value("itemPrices", "2,2,3,3,3") : "2,2,3,3,3");
+  // In a versus match the opponent's machine shows the item on this player's ball too.
+  _itemBox->itemUsedInVersus = [](int itemType) { VersusExchange::sendItemUsed(itemType); };
   _tutorial.emplace(element("tutorial"), _leftController, _rightController);
 
   onButton("skipCamMove", [this] { skipCamMove(); });

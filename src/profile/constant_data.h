@@ -67,6 +67,8 @@ constexpr const char* POPUP_SETTING = "SettingPopup";
 constexpr const char* POPUP_SLIDE = "SlidePopup";
 constexpr const char* POPUP_ATTENDANCE = "AttendancePopup";
 constexpr const char* POPUP_BETTING = "BettingPopup";
+/// The special offer of a starter or item pack.
+constexpr const char* POPUP_OFFER = "OfferPopup";
 
 // Choice popup types the menus ask with.
 constexpr int CHOICE_CONTINUE_STAGE = 6;

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-/// "/player.dat.damaged-20240501T183000Z" is shown without the leading slash.
-std::string shownName(const std::string& file) {
+std::string PlayerNotices::shownName(const std::string& file) {
   return !file.empty() && file.front() == '/' ? file.substr(1) : file;
 }
-
-}  // namespace
 
 std::string PlayerNotices::Notice::text() const {
   switch (kind) {

@@ -25,6 +25,9 @@ class PlayerNotices {
     bool operator==(const Notice&) const = default;
   };
 
+  /// A kept copy's name as the player reads it: "/player.dat.damaged-…" without the slash.
+  static std::string shownName(const std::string& file);
+
   /// Adds a notice; a kind already pending is not added again (the player hears of a
   /// failing disk once, not at every save), but a newer kept copy replaces the older.
   void add(Kind kind, const std::string& keptCopy = "");

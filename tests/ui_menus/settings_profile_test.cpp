@@ -18,7 +18,7 @@
 #include "ui/menus/alert_popup.h"
 #include "ui/menus/reward_ad.h"
 #include "ui/menus/setting_popup.h"
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 #include "ui/menus/ui_profile.h"
 
 namespace {
@@ -200,12 +200,12 @@ TEST_F(SettingsTest, TheAlertKindsAnswerDifferently) {
 
 TEST_F(SettingsTest, TheSpecialOfferFollowsTheClearedStages) {
   InappManager::Instance().setTestStore(true);
-  manager().showPopup("SpecialPopup", 0, false);
+  manager().showPopup(ConstantData::POPUP_OFFER, 0, false);
   EXPECT_TRUE(element("package1")->activeInHierarchy());
   EXPECT_FALSE(element("package3")->activeInHierarchy());
   manager().closePopup();
-  PlayerInfo::Instance().setClearLevel(SpecialShopPopup::PACKAGE3_LEVEL);
-  manager().showPopup("SpecialPopup", 0, false);
+  PlayerInfo::Instance().setClearLevel(OfferPopup::PACKAGE3_LEVEL);
+  manager().showPopup(ConstantData::POPUP_OFFER, 0, false);
   EXPECT_TRUE(element("package3")->activeInHierarchy());
   const int twin = PlayerInfo::Instance().itemTwinBall();
   tap("OnClick");

@@ -1,22 +1,6 @@
 #include "sim/match_options.h"
 
-#include <cctype>
-
-namespace {
-
-std::optional<long long> parseInteger(const std::string& text, long long low, long long high) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::size_t start = text[0] == '-' ? 1 : 0;
-  if (start == text.size()) return std::nullopt;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-  }
-  const long long value = std::stoll(text);
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+#include "sim/whole_number.h"
 
 std::string matchModeName(GameManager::GameModeType mode) {
   switch (mode) {
@@ -44,7 +28,7 @@ std::optional<MatchOptions> parseMatchOptions(const std::vector<std::string>& ar
     auto integer = [&](long long low, long long high, long long& out) {
       std::string text;
       if (!value(text)) return false;
-      const auto parsed = parseInteger(text, low, high);
+      const auto parsed = parseWholeNumber(text, low, high);
       if (!parsed) {
         error = flag + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
                 ", not '" + text + "'";

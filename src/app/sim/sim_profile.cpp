@@ -21,6 +21,7 @@
 #include "profile/player_info.h"
 #include "sim/held_log.h"
 #include "sim/sim_command.h"
+#include "sim/whole_number.h"
 
 namespace {
 
@@ -35,24 +36,6 @@ const char* sourceName(PlayerInfo::LoadSource source) {
   return "fresh";
 }
 
-/// A whole number as typed: an optional "-" and digits only (no spaces, no "+", no
-/// hex), from low to high.
-std::optional<long long> parseInteger(const std::string& text, long long low, long long high) {
-  const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (text.size() == digitsFrom) return std::nullopt;
-  for (std::size_t i = digitsFrom; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
-  std::size_t used = 0;
-  long long value = 0;
-  try {
-    value = std::stoll(text, &used, 10);
-  } catch (...) {
-    return std::nullopt;
-  }
-  if (used != text.size() || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 std::optional<bool> parseBool(const std::string& text) {
   if (text == "true" || text == "1") return true;
@@ -65,7 +48,7 @@ bool splitIndexed(const std::string& key, std::string& name, long long& index) {
   const auto open = key.find('[');
   if (open == std::string::npos || key.back() != ']') return false;
   name = key.substr(0, open);
-  const auto parsed = parseInteger(key.substr(open + 1, key.size() - open - 2),
+  const auto parsed = parseWholeNumber(key.substr(open + 1, key.size() - open - 2),
                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   if (!parsed) return false;
   index = *parsed;
@@ -167,7 +150,7 @@ Setter boolSetter(void (PlayerInfo::*set)(bool)) {
 Setter intSetter(void (PlayerInfo::*set)(int), long long low = std::numeric_limits<int>::min(),
                  long long high = std::numeric_limits<int>::max()) {
   return [set, low, high](const std::string& value, std::string& error) -> std::optional<Action> {
-    const auto parsed = parseInteger(value, low, high);
+    const auto parsed = parseWholeNumber(value, low, high);
     if (!parsed) {
       error = "needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
       return std::nullopt;
@@ -186,7 +169,7 @@ const std::map<std::string, Setter>& setters() {
     t["controlTouchAlert"] = boolSetter(&PlayerInfo::setControlTouchAlert);
     t["diamond"] = intSetter(&PlayerInfo::setDiamond);
     t["gold"] = [](const std::string& value, std::string& error) -> std::optional<Action> {
-      const auto parsed = parseInteger(value, std::numeric_limits<long long>::min(),
+      const auto parsed = parseWholeNumber(value, std::numeric_limits<long long>::min(),
                                        std::numeric_limits<long long>::max());
       if (!parsed) {
         error = "needs a whole number (64-bit)";
@@ -269,7 +252,7 @@ int set(const Options& options) {
     } else if (name == "clear_grade" || name == "best_score") {
       if (index < 1 || index > ConstantData::MAX_STAGE) return SimCommand::usageError(name + " stage must be 1..1000");
       const bool grade = name == "clear_grade";
-      const auto parsed = parseInteger(value, 0, grade ? 4 : std::numeric_limits<int>::max());
+      const auto parsed = parseWholeNumber(value, 0, grade ? 4 : std::numeric_limits<int>::max());
       if (!parsed) {
         return SimCommand::usageError("'" + key + "' needs a whole number from 0 to " + (grade ? "4" : "2147483647"));
       }

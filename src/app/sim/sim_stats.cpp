@@ -19,6 +19,7 @@
 #include "match/split_type.h"
 #include "platform/core/log.h"
 #include "sim/sim_command.h"
+#include "sim/whole_number.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ struct StatsOptions {
   bool json = false;
 };
 
-std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::size_t used = 0;
-  long long value = 0;
-  try {
-    value = std::stoll(text, &used);
-  } catch (...) {
-    return std::nullopt;
-  }
-  if (used != text.size() || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 std::optional<float> decimal(const std::string& text, float low, float high) {
   if (text.empty() || text.size() > 18) return std::nullopt;
@@ -81,15 +70,15 @@ std::optional<StatsOptions> parse(const std::vector<std::string>& args, std::str
     }
     const std::string& text = args[++i];
     if (flag == "--throws") {
-      const auto n = wholeNumber(text, 1, 100000);
+      const auto n = parseWholeNumber(text, 1, 100000);
       if (!n) return error = "--throws takes a whole number from 1 to 100000, not '" + text + "'", std::nullopt;
       options.throws = *n;
     } else if (flag == "--seed") {
-      const auto n = wholeNumber(text, 0, 999'999'999'999'999LL);
+      const auto n = parseWholeNumber(text, 0, 999'999'999'999'999LL);
       if (!n) return error = "--seed takes a whole number from 0 to 999999999999999, not '" + text + "'", std::nullopt;
       options.seed = *n;
     } else if (flag == "--ball") {
-      const auto n = wholeNumber(text, 0, 9);
+      const auto n = parseWholeNumber(text, 0, 9);
       if (!n) return error = "--ball takes a ball type from 0 to 9, not '" + text + "'", std::nullopt;
       options.ball = static_cast<int>(*n);
     } else if (flag == "--start") {

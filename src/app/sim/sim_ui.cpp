@@ -1,10 +1,8 @@
 // bowling-sim ui: plays a UI script on the game headless (the same scenes, screens and
 // popups as the window, on a virtual clock), or prints the safe area's figures.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -132,19 +130,9 @@ void startFirstScene(Engine& engine, const UiOptions& options) {
 }
 
 int runScript(const UiOptions& options) {
-  std::ifstream file(options.script, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "bowling-sim: cannot read the script '%s'\n", options.script.c_str());
-    return SimCommand::USAGE_ERROR;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
   std::string error;
-  auto script = UiScript::parse(text.str(), error);
-  if (!script) {
-    std::fprintf(stderr, "bowling-sim: %s: %s\n", options.script.c_str(), error.c_str());
-    return SimCommand::USAGE_ERROR;
-  }
+  auto script = UiScript::load(options.script, error);
+  if (!script) return SimCommand::usageError(error);
   if (options.dataDirGiven && !DataFolder::configure(options.dataDir)) {
     return SimCommand::usageError("cannot use the data folder '" + options.dataDir + "'");
   }
@@ -176,10 +164,7 @@ int runScript(const UiOptions& options) {
   if (options.json) {
     std::cout << runner.json() << "\n";
   } else {
-    for (const UiScriptStepResult& result : runner.results()) {
-      std::printf("line %d: %s: %s%s\n", result.line, result.command.c_str(), result.ok ? "ok" : "FAILED: ",
-                  result.error.c_str());
-    }
+    std::fputs(runner.textReport().c_str(), stdout);
   }
   return ok ? 0 : 1;
 }

@@ -2,22 +2,15 @@
 
 #include <charconv>
 
-namespace {
-
-bool wholeNumber(const std::string& text, long long low, long long high, long long& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
-}
-
-}  // namespace
+#include "sim/whole_number.h"
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  long long w = 0, h = 0;
-  if (!wholeNumber(text.substr(0, x), 16, 8192, w) || !wholeNumber(text.substr(x + 1), 16, 8192, h)) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
+  const auto w = parseWholeNumber(text.substr(0, x), 16, 8192), h = parseWholeNumber(text.substr(x + 1), 16, 8192);
+  if (!w || !h) return false;
+  width = static_cast<int>(*w);
+  height = static_cast<int>(*h);
   return true;
 }
 
@@ -74,7 +67,9 @@ std::optional<UiOptions> parseUiOptions(const std::vector<std::string>& args, st
       }
       options.matchChosen = true;
     } else if (flag == "--stage") {
-      if (!wholeNumber(value, 1, 1000, number)) {
+      if (const auto stage = parseWholeNumber(value, 1, 1000)) {
+        number = *stage;
+      } else {
         error = "--stage must be a whole number from 1 to 1000, not '" + value + "'";
         return std::nullopt;
       }

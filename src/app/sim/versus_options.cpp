@@ -2,20 +2,7 @@
 
 #include "platform/host/relay_protocol.h"
 
-namespace {
-
-std::optional<long long> parseWhole(const std::string& text, long long high) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  long long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value > high) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+#include "sim/whole_number.h"
 
 std::optional<VersusOptions> parseVersusOptions(const std::vector<std::string>& args, std::string& error) {
   VersusOptions options;
@@ -34,7 +21,7 @@ std::optional<VersusOptions> parseVersusOptions(const std::vector<std::string>& 
     auto whole = [&](long long high, long long& out) {
       std::string text;
       if (!value(text)) return false;
-      const auto parsed = parseWhole(text, high);
+      const auto parsed = parseWholeNumber(text, 0, high);
       if (!parsed) {
         error = flag + " takes a whole number from 0 to " + std::to_string(high) + ", not '" + text + "'";
         return false;

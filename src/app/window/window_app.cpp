@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "content/art/preview_scene.h"
 #include "content/ui/ui_art.h"
@@ -76,28 +74,6 @@ PreviewOptions previewFor(const AppOptions& options) {
   return preview;
 }
 
-/// Reads and checks a UI script; on failure prints one line and gives nothing.
-std::optional<UiScript> readScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "bowling: cannot read the script '%s'\n", path.c_str());
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string error;
-  auto script = UiScript::parse(text.str(), error);
-  if (!script) std::fprintf(stderr, "bowling: %s: %s\n", path.c_str(), error.c_str());
-  return script;
-}
-
-void printScriptResult(const UiScriptRunner& runner) {
-  for (const UiScriptStepResult& result : runner.results()) {
-    std::printf("line %d: %s: %s%s\n", result.line, result.command.c_str(), result.ok ? "ok" : "FAILED: ",
-                result.error.c_str());
-  }
-  std::fflush(stdout);
-}
 
 // --frames: the first frame is reported once it is really on screen; returns whether to
 // go on.
@@ -116,8 +92,12 @@ int WindowApp::run() {
   const bool screenshot = !_options.screenshot.empty();
   std::optional<UiScript> script;
   if (!_options.script.empty()) {
-    script = readScript(_options.script);
-    if (!script) return 2;
+    std::string error;
+    script = UiScript::load(_options.script, error);
+    if (!script) {
+      std::fprintf(stderr, "bowling: %s\n", error.c_str());
+      return 2;
+    }
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "bowling: cannot start SDL: %s\n", SDL_GetError());
@@ -261,7 +241,8 @@ int WindowApp::run() {
         if (player && player->finished()) running = false;
       }
       if (player) {
-        printScriptResult(*player);
+        std::fputs(player->textReport().c_str(), stdout);
+        std::fflush(stdout);
         status = player->ok() ? 0 : 1;
       }
       engine.removeSystem(renderer);

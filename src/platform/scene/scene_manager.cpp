@@ -31,7 +31,6 @@ bool SceneManager::loadSceneNow(const std::string& name) {
   _active->destroyAll();
   _active->removeDestroyed();
   _active = std::make_unique<Scene>(name);
-  ++_loadCount;
   _activeName = name;
   _active->setPersistentScene(_persistent.get());
   Time::state().levelLoadTime = Time::state().time;

@@ -33,9 +33,6 @@ class SceneManager {
   /// Where objects kept across scene loads live.
   Scene& persistentScene() { return *_persistent; }
 
-  /// Counts scene loads; a new count is taken before the new scene's builder runs, so
-  /// whatever the builder records belongs to the new count.
-  long long loadCount() const { return _loadCount; }
   /// The name of the scene loaded last ("" before the first).
   const std::string& activeSceneName() const { return _activeName; }
   /// A scene change asked for and not yet made ("" when none).
@@ -50,5 +47,4 @@ class SceneManager {
   std::unique_ptr<Scene> _active;
   std::string _pending;
   std::string _activeName;
-  long long _loadCount = 0;
 };

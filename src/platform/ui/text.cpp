@@ -24,26 +24,6 @@ bool isCombining(char32_t c) {
          (c >= 0x0300 && c <= 0x036F);
 }
 
-std::string encode(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 // Wrapping units: words with the space before them, or single characters (with their
 // marks) of scripts that break anywhere.
 std::vector<std::string> tokens(const std::string& line) {
@@ -57,17 +37,17 @@ std::vector<std::string> tokens(const std::string& line) {
   };
   for (char32_t c : ScriptRuns::decode(line)) {
     if (isCombining(c)) {
-      current += encode(c);
+      current += ScriptRuns::encode(c);
     } else if (c == U' ') {
       push();
       current.push_back(' ');
     } else if (breaksAnywhere(c)) {
       if (current != " ") push();
-      current += encode(c);
+      current += ScriptRuns::encode(c);
       breakAfter = true;
     } else {
       if (breakAfter) push();
-      current += encode(c);
+      current += ScriptRuns::encode(c);
     }
   }
   push();
@@ -78,8 +58,8 @@ std::vector<std::string> tokens(const std::string& line) {
 std::vector<std::string> characters(const std::string& word) {
   std::vector<std::string> out;
   for (char32_t c : ScriptRuns::decode(word)) {
-    if (isCombining(c) && !out.empty()) out.back() += encode(c);
-    else out.push_back(encode(c));
+    if (isCombining(c) && !out.empty()) out.back() += ScriptRuns::encode(c);
+    else out.push_back(ScriptRuns::encode(c));
   }
   return out;
 }

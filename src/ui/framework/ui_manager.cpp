@@ -50,18 +50,10 @@ bool UIManager::exists() { return gInstance != nullptr; }
 void UIManager::awake() {
   gameObject().dontDestroyOnLoad();
   if (gInstance == nullptr) gInstance = this;
-  _sceneLoad = Engine::current().scenes().loadCount();
 }
 
 void UIManager::onDestroy() {
   if (gInstance == this) gInstance = nullptr;
-}
-
-void UIManager::followSceneLoads() {
-  const long long now = Engine::current().scenes().loadCount();
-  if (now == _sceneLoad) return;
-  _sceneLoad = now;
-  clear();
 }
 
 void UIManager::registerClass(const std::string& className, ScreenFactory factory) {
@@ -128,7 +120,6 @@ UIScreen* UIManager::loadFromResources(const std::string& name, int extraValue, 
 }
 
 void UIManager::showScreen(const std::string& name, int extraValue) {
-  followSceneLoads();
   if (!_screenStack.empty()) hide(_screenStack.back());
   auto known = _screenList.find(name);
   if (known == _screenList.end()) {
@@ -140,7 +131,6 @@ void UIManager::showScreen(const std::string& name, int extraValue) {
 }
 
 void UIManager::showPopup(const std::string& name, int extraValue, bool isSwap) {
-  followSceneLoads();
   if (!_popupStack.empty() && _popupStack.back()->gameObject().name() == name) {
     _popupStack.back()->setExtraValue(extraValue);
     return;
@@ -159,14 +149,12 @@ void UIManager::showPopup(const std::string& name, int extraValue, bool isSwap) 
 }
 
 void UIManager::registScreen(const std::string& screenName, UIScreen* screen) {
-  followSceneLoads();
   if (screen == nullptr || _screenList.count(screenName) > 0) return;
   _screenList[screenName] = screen;
   _screenStack.push_back(screen);
 }
 
 void UIManager::closeTop(std::vector<UIScreen*>& stack, const char* what) {
-  followSceneLoads();
   if (stack.empty()) {
     Log::warning(std::string("closing a ") + what + " with none open");
     return;
@@ -181,7 +169,6 @@ void UIManager::closeScene() { closeTop(_screenStack, "screen"); }
 void UIManager::closePopup() { closeTop(_popupStack, "popup"); }
 
 void UIManager::OnBackKey() {
-  followSceneLoads();
   if (!_popupStack.empty()) {
     if (_popupStack.back()->backkey()) return;
   }
@@ -189,7 +176,6 @@ void UIManager::OnBackKey() {
 }
 
 bool UIManager::isAlreadyPopup() {
-  followSceneLoads();
   return !_popupStack.empty();
 }
 
@@ -205,27 +191,22 @@ void UIManager::clear() {
 }
 
 std::vector<std::string> UIManager::screenNames() {
-  followSceneLoads();
   return namesOf(_screenStack);
 }
 
 std::vector<std::string> UIManager::popupNames() {
-  followSceneLoads();
   return namesOf(_popupStack);
 }
 
 UIScreen* UIManager::topScreen() {
-  followSceneLoads();
   return _screenStack.empty() ? nullptr : _screenStack.back();
 }
 
 UIScreen* UIManager::topPopup() {
-  followSceneLoads();
   return _popupStack.empty() ? nullptr : _popupStack.back();
 }
 
 UIScreen* UIManager::find(const std::string& name) {
-  followSceneLoads();
   auto known = _screenList.find(name);
   return known == _screenList.end() ? nullptr : known->second;
 }

@@ -4,9 +4,9 @@
 // afterwards by showing the kept object again. The manager keeps a stack of screens and
 // one of popups, routes the back key to whatever is in front and changes scenes.
 //
-// The manager only refers to screens; they belong to their scene. A scene change made
-// anywhere (not only through changeScene) empties the manager, and a screen destroyed on
-// its own is forgotten, so nothing it holds ever points at a gone object.
+// The manager only refers to screens; they belong to their scene. A screen that is
+// destroyed (with its scene, however the scene was changed, or on its own) leaves the
+// manager, so nothing it holds ever points at a gone object.
 #pragma once
 
 #include <functional>
@@ -74,8 +74,6 @@ class UIManager : public Component {
 
  private:
   UIScreen* loadFromResources(const std::string& name, int extraValue, bool isPopup);
-  /// Empties the manager when a scene was loaded since it last looked.
-  void followSceneLoads();
   /// Pops and hides the top of `stack`, then shows the new top.
   void closeTop(std::vector<UIScreen*>& stack, const char* what);
   static void show(UIScreen* screen);
@@ -84,5 +82,4 @@ class UIManager : public Component {
   std::map<std::string, UIScreen*> _screenList;
   std::vector<UIScreen*> _screenStack;
   std::vector<UIScreen*> _popupStack;
-  long long _sceneLoad = -1;
 };

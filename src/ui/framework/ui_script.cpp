@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -158,5 +159,19 @@ std::optional<UiScript> UiScript::parse(const std::string& text, std::string& er
     }
     script._steps.push_back(std::move(step));
   }
+  return script;
+}
+
+std::optional<UiScript> UiScript::load(const std::string& path, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot read the script '" + path + "'";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string why;
+  auto script = parse(text.str(), why);
+  if (!script) error = path + ": " + why;
   return script;
 }

@@ -51,6 +51,9 @@ class UiScript {
 
   /// Reads a script; on a bad line returns nothing and `error` says "line N: why".
   static std::optional<UiScript> parse(const std::string& text, std::string& error);
+  /// Reads the script file at `path`; on failure `error` is one line ("PATH: line N: why",
+  /// or that the file cannot be read).
+  static std::optional<UiScript> load(const std::string& path, std::string& error);
 
   const std::vector<UiScriptStep>& steps() const { return _steps; }
 

@@ -234,3 +234,12 @@ std::string UiScriptRunner::json() const {
   nlohmann::ordered_json out{{"ok", ok()}, {"steps", steps}, {"scene", scene}, {"screens", screens}, {"popups", popups}};
   return out.dump();
 }
+
+std::string UiScriptRunner::textReport() const {
+  std::string out;
+  for (const UiScriptStepResult& result : _results) {
+    out += "line " + std::to_string(result.line) + ": " + result.command + ": " +
+           (result.ok ? std::string("ok") : "FAILED: " + result.error) + "\n";
+  }
+  return out;
+}

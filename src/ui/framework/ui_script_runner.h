@@ -41,6 +41,8 @@ class UiScriptRunner {
 
   /// The run's result as one JSON object (steps, scene, screen and popup stacks).
   std::string json() const;
+  /// The run's result a line a step ("line 3: tap setStage: ok").
+  std::string textReport() const;
 
  private:
   const UiScriptStep& step() const { return _script.steps()[_index]; }

@@ -18,17 +18,12 @@ int textIdOf(PlayerNotices::Kind kind) {
   return 921;
 }
 
-/// "/player.dat.damaged-..." is shown without the leading slash.
-std::string shownName(const std::string& file) {
-  return !file.empty() && file.front() == '/' ? file.substr(1) : file;
-}
-
 }  // namespace
 
 std::string NoticePopup::textOf(const PlayerNotices::Notice& notice) {
   const std::string pattern = XmlLocalization::GetValue(textIdOf(notice.kind));
   if (pattern.empty()) return notice.text();
-  return TextFormat::format(pattern, {shownName(notice.keptCopy)});
+  return TextFormat::format(pattern, {PlayerNotices::shownName(notice.keptCopy)});
 }
 
 void NoticePopup::awake() {

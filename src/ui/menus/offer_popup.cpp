@@ -1,4 +1,4 @@
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 
 #include "platform/ui/text.h"
 #include "profile/constant_data.h"
@@ -6,11 +6,11 @@
 #include "services/inapp_manager.h"
 #include "ui/framework/ui_manager.h"
 
-int SpecialShopPopup::offeredProduct() {
+int OfferPopup::offeredProduct() {
   return PlayerInfo::Instance().clearLevel() < PACKAGE3_LEVEL ? ConstantData::INAPP_PACK_10000 : ConstantData::INAPP_PACK_50000;
 }
 
-void SpecialShopPopup::awake() {
+void OfferPopup::awake() {
   _package1 = element("package1");
   _package3 = element("package3");
   _txtPrice = part<Text>("OnClick/label");
@@ -18,14 +18,14 @@ void SpecialShopPopup::awake() {
   onButton("close", [this] { close(); });
 }
 
-void SpecialShopPopup::onEnable() {
+void OfferPopup::onEnable() {
   const int product = offeredProduct();
   if (_package1 != nullptr) _package1->setActive(product == ConstantData::INAPP_PACK_10000);
   if (_package3 != nullptr) _package3->setActive(product != ConstantData::INAPP_PACK_10000);
   if (_txtPrice != nullptr) _txtPrice->setText(InappManager::Instance().GetPrice(ConstantData::INAPP_PIDS[static_cast<std::size_t>(product)]));
 }
 
-void SpecialShopPopup::OnClick() {
+void OfferPopup::OnClick() {
   playButtonSound();
   const int product = offeredProduct();
   UIManager::Instance().closePopup();

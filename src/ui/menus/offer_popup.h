@@ -6,7 +6,7 @@
 
 class Text;
 
-class SpecialShopPopup : public UIScreen {
+class OfferPopup : public UIScreen {
  public:
   /// Below this cleared stage the starter pack is offered, from it on the item pack.
   static constexpr int PACKAGE3_LEVEL = 50;

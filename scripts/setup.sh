@@ -12,7 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbullet-dev libepoxy-dev libglm-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libenet-dev
+  libenet-dev libicu-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
   xdotool sysstat matchbox-window-manager
   fonts-noto-core fonts-noto-cjk

@@ -5,53 +5,18 @@
 
 #include "platform/render/script_runs.h"
 #include "platform/render/text_layer.h"
+#include "platform/ui/line_breaks.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_painter.h"
 #include "platform/ui/ui_text_settings.h"
 
 namespace {
 
-// Scripts written without spaces may break between any two characters.
-bool breaksAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x0E00 && c <= 0x0E7F);
-}
-
 // Marks that belong to the character before them (Thai vowels and tones, Devanagari signs).
 bool isCombining(char32_t c) {
   return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x0900 && c <= 0x0903) ||
          (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) || c == 0x0962 || c == 0x0963 ||
          (c >= 0x0300 && c <= 0x036F);
-}
-
-// Wrapping units: words with the space before them, or single characters (with their
-// marks) of scripts that break anywhere.
-std::vector<std::string> tokens(const std::string& line) {
-  std::vector<std::string> out;
-  std::string current;
-  bool breakAfter = false;  // the current token is one character of a script without spaces
-  auto push = [&] {
-    if (!current.empty()) out.push_back(current);
-    current.clear();
-    breakAfter = false;
-  };
-  for (char32_t c : ScriptRuns::decode(line)) {
-    if (isCombining(c)) {
-      current += ScriptRuns::encode(c);
-    } else if (c == U' ') {
-      push();
-      current.push_back(' ');
-    } else if (breaksAnywhere(c)) {
-      if (current != " ") push();
-      current += ScriptRuns::encode(c);
-      breakAfter = true;
-    } else {
-      if (breakAfter) push();
-      current += ScriptRuns::encode(c);
-    }
-  }
-  push();
-  return out;
 }
 
 // Characters (with their marks), to cut a word wider than the line.
@@ -165,7 +130,7 @@ Text::Layout Text::layoutAt(const std::string& shown, float size, Vector2 box, f
       finishLine(line);
       result.lines.push_back(std::move(line));
     };
-    for (std::string token : tokens(parts.front().text)) {
+    for (std::string token : LineBreaks::units(parts.front().text, UiTextSettings::language())) {
       std::string candidate = current + token;
       if (current.empty() && !token.empty() && token.front() == ' ') candidate = token.substr(1);
       if (measured(candidate, pixelSize).width <= maxWidth || current.empty()) {

@@ -105,14 +105,14 @@ void main() {
   float shadow = 1.0;
 #endif
   vec3 halfway = normalize(toLight + toEye);
-  float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
+  float highlight = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
 #ifdef RIM
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
 #else
   float rim = 0.0;
 #endif
-  vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow + uAmbientSky * rim + uEmission;
+  vec3 lit = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow + uAmbientSky * rim + uEmission;
   vec3 colour = mix(lit, uFogColor, vFog);
 #endif
 #ifdef MIRROR

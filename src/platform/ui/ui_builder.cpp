@@ -28,33 +28,33 @@ void applyLayout(const UiTemplateNode& node, RectTransform& rect) {
 void addParts(const UiTemplateNode& node, GameObject& object) {
   if (node.image) {
     Image& image = object.addComponent<Image>();
-    const UiImageSpec& spec = *node.image;
-    image.spriteName = spec.sprite;
-    image.color = spec.color;
-    image.type = spec.type;
-    image.fillMethod = spec.fillMethod;
-    image.fillOrigin = spec.fillOrigin;
-    image.fillAmount = spec.fillAmount;
-    image.fillClockwise = spec.fillClockwise;
-    image.preserveAspect = spec.preserveAspect;
-    image.raycastTarget = spec.raycastTarget;
+    const UiImageLook& look = *node.image;
+    image.spriteName = look.sprite;
+    image.color = look.color;
+    image.type = look.type;
+    image.fillMethod = look.fillMethod;
+    image.fillOrigin = look.fillOrigin;
+    image.fillAmount = look.fillAmount;
+    image.fillClockwise = look.fillClockwise;
+    image.preserveAspect = look.preserveAspect;
+    image.raycastTarget = look.raycastTarget;
   }
   if (node.text) {
     Text& text = object.addComponent<Text>();
-    const UiTextSpec& spec = *node.text;
-    text.text = spec.text;
-    text.localizationId = spec.localizationId;
-    text.fontSize = spec.size;
-    text.color = spec.color;
-    text.alignment = spec.alignment;
-    text.wrap = spec.wrap;
-    text.bestFit = spec.bestFit;
-    text.minSize = spec.minSize;
-    text.lineSpacing = spec.lineSpacing;
-    text.outlineWidth = spec.outline;
-    text.outlineColor = spec.outlineColor;
-    text.shadowOffset = spec.shadow;
-    text.shadowColor = spec.shadowColor;
+    const UiTextLook& look = *node.text;
+    text.text = look.text;
+    text.localizationId = look.localizationId;
+    text.fontSize = look.size;
+    text.color = look.color;
+    text.alignment = look.alignment;
+    text.wrap = look.wrap;
+    text.bestFit = look.bestFit;
+    text.minSize = look.minSize;
+    text.lineSpacing = look.lineSpacing;
+    text.outlineWidth = look.outline;
+    text.outlineColor = look.outlineColor;
+    text.shadowOffset = look.shadow;
+    text.shadowColor = look.shadowColor;
   }
   if (node.button) {
     Button& button = object.addComponent<Button>();

@@ -137,71 +137,71 @@ class NodeReader {
     return fail(xml, "unknown attribute " + key + " of <Element>");
   }
 
-  bool image(const pugi::xml_node& xml, UiImageSpec& spec) {
+  bool image(const pugi::xml_node& xml, UiImageLook& look) {
     for (const pugi::xml_attribute& a : xml.attributes()) {
       const std::string key = a.name();
       bool ok = true;
-      if (key == "sprite") spec.sprite = a.value();
-      else if (key == "color") ok = assign(xml, a, spec.color, UiTemplateReader::parseColor);
-      else if (key == "type") ok = imageType(xml, a, spec);
-      else if (key == "fill") ok = fillMethod(xml, a, spec);
+      if (key == "sprite") look.sprite = a.value();
+      else if (key == "color") ok = assign(xml, a, look.color, UiTemplateReader::parseColor);
+      else if (key == "type") ok = imageType(xml, a, look);
+      else if (key == "fill") ok = fillMethod(xml, a, look);
       else if (key == "fillOrigin") {
         auto v = UiTemplateReader::parseNumber(a.value());
         ok = v && *v >= 0 && *v <= 3 && *v == std::floor(*v);
-        if (ok) spec.fillOrigin = static_cast<int>(*v);
+        if (ok) look.fillOrigin = static_cast<int>(*v);
         else return bad(xml, a);
-      } else if (key == "fillAmount") ok = assign(xml, a, spec.fillAmount, fraction);
-      else if (key == "clockwise") ok = assign(xml, a, spec.fillClockwise, UiTemplateReader::parseBool);
-      else if (key == "preserveAspect") ok = assign(xml, a, spec.preserveAspect, UiTemplateReader::parseBool);
-      else if (key == "raycast") ok = assign(xml, a, spec.raycastTarget, UiTemplateReader::parseBool);
+      } else if (key == "fillAmount") ok = assign(xml, a, look.fillAmount, fraction);
+      else if (key == "clockwise") ok = assign(xml, a, look.fillClockwise, UiTemplateReader::parseBool);
+      else if (key == "preserveAspect") ok = assign(xml, a, look.preserveAspect, UiTemplateReader::parseBool);
+      else if (key == "raycast") ok = assign(xml, a, look.raycastTarget, UiTemplateReader::parseBool);
       else ok = fail(xml, "unknown attribute " + key + " of <Image>");
       if (!ok) return false;
     }
     return true;
   }
-  bool imageType(const pugi::xml_node& xml, const pugi::xml_attribute& a, UiImageSpec& spec) {
+  bool imageType(const pugi::xml_node& xml, const pugi::xml_attribute& a, UiImageLook& look) {
     const std::string v = lower(a.value());
-    if (v == "simple") spec.type = Image::Type::SIMPLE;
-    else if (v == "sliced") spec.type = Image::Type::SLICED;
-    else if (v == "filled") spec.type = Image::Type::FILLED;
+    if (v == "simple") look.type = Image::Type::SIMPLE;
+    else if (v == "sliced") look.type = Image::Type::SLICED;
+    else if (v == "filled") look.type = Image::Type::FILLED;
     else return bad(xml, a);
     return true;
   }
-  bool fillMethod(const pugi::xml_node& xml, const pugi::xml_attribute& a, UiImageSpec& spec) {
+  bool fillMethod(const pugi::xml_node& xml, const pugi::xml_attribute& a, UiImageLook& look) {
     const std::string v = lower(a.value());
-    if (v == "horizontal") spec.fillMethod = Image::FillMethod::HORIZONTAL;
-    else if (v == "vertical") spec.fillMethod = Image::FillMethod::VERTICAL;
-    else if (v == "radial") spec.fillMethod = Image::FillMethod::RADIAL_360;
+    if (v == "horizontal") look.fillMethod = Image::FillMethod::HORIZONTAL;
+    else if (v == "vertical") look.fillMethod = Image::FillMethod::VERTICAL;
+    else if (v == "radial") look.fillMethod = Image::FillMethod::RADIAL_360;
     else return bad(xml, a);
-    spec.type = Image::Type::FILLED;
+    look.type = Image::Type::FILLED;
     return true;
   }
 
-  bool text(const pugi::xml_node& xml, UiTextSpec& spec) {
+  bool text(const pugi::xml_node& xml, UiTextLook& look) {
     for (const pugi::xml_attribute& a : xml.attributes()) {
       const std::string key = a.name();
       bool ok = true;
-      if (key == "text") spec.text = a.value();
-      else if (key == "id") spec.localizationId = a.value();
-      else if (key == "size") ok = assign(xml, a, spec.size, size);
-      else if (key == "minSize") ok = assign(xml, a, spec.minSize, size);
-      else if (key == "color") ok = assign(xml, a, spec.color, UiTemplateReader::parseColor);
-      else if (key == "align") ok = align(xml, a, spec);
-      else if (key == "wrap") ok = assign(xml, a, spec.wrap, UiTemplateReader::parseBool);
-      else if (key == "bestFit") ok = assign(xml, a, spec.bestFit, UiTemplateReader::parseBool);
-      else if (key == "lineSpacing") ok = assign(xml, a, spec.lineSpacing, size);
-      else if (key == "outline") ok = assign(xml, a, spec.outline, size);
-      else if (key == "outlineColor") ok = assign(xml, a, spec.outlineColor, UiTemplateReader::parseColor);
-      else if (key == "shadow") ok = assign(xml, a, spec.shadow, coordinate);
-      else if (key == "shadowColor") ok = assign(xml, a, spec.shadowColor, UiTemplateReader::parseColor);
+      if (key == "text") look.text = a.value();
+      else if (key == "id") look.localizationId = a.value();
+      else if (key == "size") ok = assign(xml, a, look.size, size);
+      else if (key == "minSize") ok = assign(xml, a, look.minSize, size);
+      else if (key == "color") ok = assign(xml, a, look.color, UiTemplateReader::parseColor);
+      else if (key == "align") ok = align(xml, a, look);
+      else if (key == "wrap") ok = assign(xml, a, look.wrap, UiTemplateReader::parseBool);
+      else if (key == "bestFit") ok = assign(xml, a, look.bestFit, UiTemplateReader::parseBool);
+      else if (key == "lineSpacing") ok = assign(xml, a, look.lineSpacing, size);
+      else if (key == "outline") ok = assign(xml, a, look.outline, size);
+      else if (key == "outlineColor") ok = assign(xml, a, look.outlineColor, UiTemplateReader::parseColor);
+      else if (key == "shadow") ok = assign(xml, a, look.shadow, coordinate);
+      else if (key == "shadowColor") ok = assign(xml, a, look.shadowColor, UiTemplateReader::parseColor);
       else ok = fail(xml, "unknown attribute " + key + " of <Text>");
       if (!ok) return false;
     }
     // Text may also be the element's content: <Text>Player Record</Text>.
-    if (spec.text.empty() && xml.text()) spec.text = xml.text().get();
+    if (look.text.empty() && xml.text()) look.text = xml.text().get();
     return true;
   }
-  bool align(const pugi::xml_node& xml, const pugi::xml_attribute& a, UiTextSpec& spec) {
+  bool align(const pugi::xml_node& xml, const pugi::xml_attribute& a, UiTextLook& look) {
     static const std::map<std::string, Text::Align> names{
         {"upper_left", Text::Align::UPPER_LEFT},     {"upper_center", Text::Align::UPPER_CENTER},
         {"upper_right", Text::Align::UPPER_RIGHT},   {"middle_left", Text::Align::MIDDLE_LEFT},
@@ -211,30 +211,30 @@ class NodeReader {
         {"center", Text::Align::MIDDLE_CENTER},      {"right", Text::Align::MIDDLE_RIGHT}};
     auto found = names.find(lower(a.value()));
     if (found == names.end()) return bad(xml, a);
-    spec.alignment = found->second;
+    look.alignment = found->second;
     return true;
   }
 
-  bool button(const pugi::xml_node& xml, UiButtonSpec& spec) {
+  bool button(const pugi::xml_node& xml, UiButtonLook& look) {
     for (const pugi::xml_attribute& a : xml.attributes()) {
       const std::string key = a.name();
       bool ok = true;
-      if (key == "interactable") ok = assign(xml, a, spec.interactable, UiTemplateReader::parseBool);
-      else if (key == "pressedSprite") spec.pressedSprite = a.value();
-      else if (key == "pressedScale") ok = assign(xml, a, spec.pressedScale, fraction);
+      if (key == "interactable") ok = assign(xml, a, look.interactable, UiTemplateReader::parseBool);
+      else if (key == "pressedSprite") look.pressedSprite = a.value();
+      else if (key == "pressedScale") ok = assign(xml, a, look.pressedScale, fraction);
       else ok = fail(xml, "unknown attribute " + key + " of <Button>");
       if (!ok) return false;
     }
     return true;
   }
 
-  bool group(const pugi::xml_node& xml, UiGroupSpec& spec) {
+  bool group(const pugi::xml_node& xml, UiGroupLook& look) {
     for (const pugi::xml_attribute& a : xml.attributes()) {
       const std::string key = a.name();
       bool ok = true;
-      if (key == "alpha") ok = assign(xml, a, spec.alpha, fraction);
-      else if (key == "interactable") ok = assign(xml, a, spec.interactable, UiTemplateReader::parseBool);
-      else if (key == "blocksRaycasts") ok = assign(xml, a, spec.blocksRaycasts, UiTemplateReader::parseBool);
+      if (key == "alpha") ok = assign(xml, a, look.alpha, fraction);
+      else if (key == "interactable") ok = assign(xml, a, look.interactable, UiTemplateReader::parseBool);
+      else if (key == "blocksRaycasts") ok = assign(xml, a, look.blocksRaycasts, UiTemplateReader::parseBool);
       else ok = fail(xml, "unknown attribute " + key + " of <Group>");
       if (!ok) return false;
     }

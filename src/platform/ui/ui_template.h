@@ -28,7 +28,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-struct UiImageSpec {
+struct UiImageLook {
   std::string sprite;
   glm::vec4 color{1, 1, 1, 1};
   Image::Type type = Image::Type::SIMPLE;
@@ -40,7 +40,7 @@ struct UiImageSpec {
   bool raycastTarget = true;
 };
 
-struct UiTextSpec {
+struct UiTextLook {
   std::string text;
   std::string localizationId;
   float size = 32.0f;
@@ -56,13 +56,13 @@ struct UiTextSpec {
   glm::vec4 shadowColor{0, 0, 0, 0.45f};
 };
 
-struct UiButtonSpec {
+struct UiButtonLook {
   bool interactable = true;
   std::string pressedSprite;
   float pressedScale = 0.95f;
 };
 
-struct UiGroupSpec {
+struct UiGroupLook {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -76,10 +76,10 @@ struct UiTemplateNode {
   Vector2 position{0, 0}, size{100, 100};
   std::optional<Vector2> offsetMin, offsetMax;
   Vector2 scale{1, 1};
-  std::optional<UiImageSpec> image;
-  std::optional<UiTextSpec> text;
-  std::optional<UiButtonSpec> button;
-  std::optional<UiGroupSpec> group;
+  std::optional<UiImageLook> image;
+  std::optional<UiTextLook> text;
+  std::optional<UiButtonLook> button;
+  std::optional<UiGroupLook> group;
   bool mask = false;
   std::vector<UiTemplateNode> children;
 };

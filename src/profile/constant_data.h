@@ -67,8 +67,10 @@ constexpr const char* POPUP_SETTING = "SettingPopup";
 constexpr const char* POPUP_SLIDE = "SlidePopup";
 constexpr const char* POPUP_ATTENDANCE = "AttendancePopup";
 constexpr const char* POPUP_BETTING = "BettingPopup";
-/// The special offer of a starter or item pack.
-constexpr const char* POPUP_OFFER = "OfferPopup";
+/// The special offer of a starter or item pack (SpecialShopPopup).
+constexpr const char* POPUP_SPECIAL = "SpecialPopup";
+/// A notice the player must answer: games service needed, versus link lost.
+constexpr const char* POPUP_ALERT = "AlertPopup";
 
 // Choice popup types the menus ask with.
 constexpr int CHOICE_CONTINUE_STAGE = 6;

@@ -2,7 +2,8 @@
 # The menus around the match as a player walks them, headless and in the window: the ball
 # bought and equipped is in the profile file with its price taken once, the chosen language
 # is kept for the next run, the test store credits every product after its confirmation
-# and the plain desktop store credits nothing.
+# and the plain desktop store credits nothing; the main menu's special packs likewise; the
+# smoothing switch is kept in the window's settings file.
 set -u
 SIM="$1"
 GAME="$2"
@@ -51,11 +52,37 @@ printf 'until popup AgreePopup 10\ntap agree\nuntil popup AttendancePopup 5\ntap
 [ "$(profile_field "$work/plain" diamond)" = "1" ] || fail "the plain store credited diamonds"
 [ "$(profile_field "$work/plain" gold)" = "5000" ] || fail "the plain store credited chips"
 
+# The main menu's special packs: each credits its pack once after the test store's
+# confirmation; the plain desktop store only says it cannot sell.
+packs() {
+  local script="$1" answer="$2"
+  printf 'until popup AgreePopup 10\ntap agree\nuntil popup AttendancePopup 5\ntap close\nexpect popup none\n' >"$script"
+  for n in 1 2 3; do
+    printf 'tap purchaseSpecial%s\nuntil popup StorePopup 2\ntap %s\nuntil popup none 2\n' "$n" "$answer" >>"$script"
+  done
+}
+packs "$work/packs.txt" confirmPurchase
+"$SIM" ui --script "$work/packs.txt" --test-store --data-dir "$work/packs" >/dev/null 2>&1 || fail "the special packs walk fails"
+# 1 from the daily reward, 20 + 100 from the packs; 5000 to start, 40000 + 200000 from them.
+[ "$(profile_field "$work/packs" diamond)" = "121" ] || fail "special packs diamonds: $(profile_field "$work/packs" diamond)"
+[ "$(profile_field "$work/packs" gold)" = "245000" ] || fail "special packs chips: $(profile_field "$work/packs" gold)"
+[ "$(profile_field "$work/packs" item_sizeup)" = "14" ] || fail "special packs size-up items"
+[ "$(profile_field "$work/packs" item_ghostball)" = "17" ] || fail "special packs ghost-ball items"
+packs "$work/packs-plain.txt" ok
+"$SIM" ui --script "$work/packs-plain.txt" --data-dir "$work/packs-plain" >/dev/null 2>&1 || fail "the plain special packs walk fails"
+[ "$(profile_field "$work/packs-plain" diamond)" = "1" ] || fail "the plain store credited a pack's diamonds"
+[ "$(profile_field "$work/packs-plain" gold)" = "5000" ] || fail "the plain store credited a pack's chips"
+
 # The same walk in the real window, where the display allows one.
 if [ -n "${DISPLAY:-}" ]; then
   "$SIM" profile set gold 100000 --data-dir "$work/window" >/dev/null || fail "profile set (window)"
   SDL_AUDIODRIVER=dummy "$GAME" --script "$walk" --data-dir "$work/window" >"$work/window.log" 2>&1 || fail "the walk fails in the window: $(grep -v ': ok$' "$work/window.log" | head -3)"
   check_walk "$work/window" window
+  # The smoothing switch of the settings is kept in the window's settings file.
+  printf 'until popup AgreePopup 10\ntap agree\nuntil popup AttendancePopup 5\ntap close\ntap showSetting\nuntil popup SettingPopup 5\ntap setAntiAliasing\ntap close\n' >"$work/smooth.txt"
+  SDL_AUDIODRIVER=dummy "$GAME" --script "$work/smooth.txt" --data-dir "$work/smooth" >/dev/null 2>&1 || fail "the smoothing switch walk fails"
+  [ "$(json_field "$(cat "$work/smooth/desktop_settings.json")" "d['picture']['antiAliasing']")" = "False" ] ||
+    fail "the smoothing switch is not kept: $(cat "$work/smooth/desktop_settings.json")"
 else
   echo "no display: the window's walk is left out"
 fi

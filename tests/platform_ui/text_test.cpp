@@ -120,6 +120,22 @@ TEST_F(TextTest, BestFitShrinksIntoTheRectangle) {
   }
 }
 
+TEST_F(TextTest, BestFitShrinksAWordRatherThanCutIt) {
+  Text& text = textAt({120, 60});
+  text.text = "Benachrichtigungen";
+  text.fontSize = 24;
+  text.minSize = 8;
+  text.bestFit = true;
+  const Text::Layout& laid = text.layout({120, 60}, 1.0f);
+  EXPECT_TRUE(laid.fits);
+  EXPECT_LT(laid.fontSize, 24.0f);
+  ASSERT_EQ(laid.lines.size(), 1u);
+  EXPECT_EQ(lineText(laid), "Benachrichtigungen");
+  // At its least size a word still too wide is cut, as a text without best fit is.
+  text.minSize = text.fontSize = 40;
+  EXPECT_GT(text.layout({120, 60}, 1.0f).lines.size(), 1u);
+}
+
 TEST_F(TextTest, WithoutBestFitALongLineOverflows) {
   Text& text = textAt({300, 60});
   text.text = "Hundred Pin Challenge";

@@ -5,6 +5,7 @@
 #include "localization/xml_localization.h"
 #include "menu_test_fixture.h"
 #include "platform/core/time.h"
+#include "platform/render/render_settings.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_text_settings.h"
 #include "profile/constant_data.h"
@@ -15,10 +16,9 @@
 #include "ui/framework/ui_text_binding.h"
 #include "services/inapp_manager.h"
 #include "services/language_choice.h"
-#include "ui/menus/alert_popup.h"
 #include "ui/menus/reward_ad.h"
 #include "ui/menus/setting_popup.h"
-#include "ui/menus/offer_popup.h"
+#include "ui/menus/special_shop_popup.h"
 #include "ui/menus/ui_profile.h"
 
 namespace {
@@ -117,6 +117,25 @@ TEST_F(SettingsTest, SoundOffTakesEffectBeforeTheButtonSoundAndTheSteeringFollow
   EXPECT_EQ(profile.controlType(), 0);
 }
 
+TEST_F(SettingsTest, TheAntiAliasingSwitchFlipsTheSmoothingAndTellsTheWindowOnce) {
+  std::vector<bool> told;
+  RenderSettings::changed = [&told](bool on) { told.push_back(on); };
+  ASSERT_TRUE(RenderSettings::antiAliasing());
+  tap("showSetting");
+  EXPECT_TRUE(element("setAntiAliasing/icon/edge")->activeSelf());
+  tap("setAntiAliasing");
+  EXPECT_FALSE(RenderSettings::antiAliasing());
+  EXPECT_FALSE(element("setAntiAliasing/icon/edge")->activeSelf());
+  // Shown again, the switch reads the setting it left.
+  tap("close");
+  tap("showSetting");
+  EXPECT_FALSE(element("setAntiAliasing/icon/edge")->activeSelf());
+  tap("setAntiAliasing");
+  EXPECT_TRUE(RenderSettings::antiAliasing());
+  EXPECT_EQ(told, (std::vector<bool>{false, true}));
+  RenderSettings::changed = nullptr;
+}
+
 TEST_F(SettingsTest, ThePrivacyButtonIsHiddenOutsideTheEuropeanUnion) {
   tap("showSetting");
   EXPECT_FALSE(element("showGdprPopup")->activeInHierarchy());
@@ -185,12 +204,12 @@ TEST_F(SettingsTest, TheDailyRewardPaysOneDiamondOncePerDay) {
 }
 
 TEST_F(SettingsTest, TheAlertKindsAnswerDifferently) {
-  manager().showPopup(AlertPopup::NAME, 1, false);
+  manager().showPopup(ConstantData::POPUP_ALERT, 1, false);
   EXPECT_EQ(text("text"), "Sign in to Google Play Games to use this.");
   tap("cancel");
   EXPECT_EQ(topPopup(), "none");
   const int losses = PlayerInfo::Instance().lose();
-  manager().showPopup(AlertPopup::NAME, 0, false);
+  manager().showPopup(ConstantData::POPUP_ALERT, 0, false);
   EXPECT_EQ(Time::timeScale(), 0.0f);
   tap("cancel");
   EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -200,12 +219,12 @@ TEST_F(SettingsTest, TheAlertKindsAnswerDifferently) {
 
 TEST_F(SettingsTest, TheSpecialOfferFollowsTheClearedStages) {
   InappManager::Instance().setTestStore(true);
-  manager().showPopup(ConstantData::POPUP_OFFER, 0, false);
+  manager().showPopup(ConstantData::POPUP_SPECIAL, 0, false);
   EXPECT_TRUE(element("package1")->activeInHierarchy());
   EXPECT_FALSE(element("package3")->activeInHierarchy());
   manager().closePopup();
-  PlayerInfo::Instance().setClearLevel(OfferPopup::PACKAGE3_LEVEL);
-  manager().showPopup(ConstantData::POPUP_OFFER, 0, false);
+  PlayerInfo::Instance().setClearLevel(SpecialShopPopup::PACKAGE3_LEVEL);
+  manager().showPopup(ConstantData::POPUP_SPECIAL, 0, false);
   EXPECT_TRUE(element("package3")->activeInHierarchy());
   const int twin = PlayerInfo::Instance().itemTwinBall();
   tap("OnClick");

@@ -109,6 +109,7 @@ Text::Layout Text::layoutAt(const std::string& shown, float size, Vector2 box, f
   result.fontSize = size;
   const float maxWidth = box.x * pixelsPerUnit;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+  bool wordCut = false;
   for (const std::string& raw : splitLines(shown)) {
     const std::vector<Segment> parts = segments(raw, fontSize);
     if (parts.size() != 1 || !wrap || parts.front().scale != 1.0f) {
@@ -136,6 +137,7 @@ Text::Layout Text::layoutAt(const std::string& shown, float size, Vector2 box, f
       if (measured(candidate, pixelSize).width <= maxWidth || current.empty()) {
         if (measured(candidate, pixelSize).width > maxWidth && current.empty()) {
           // A word wider than the line is cut between characters.
+          wordCut = true;
           std::string piece;
           for (const std::string& c : characters(candidate)) {
             if (!piece.empty() && measured(piece + c, pixelSize).width > maxWidth) {
@@ -160,6 +162,9 @@ Text::Layout Text::layoutAt(const std::string& shown, float size, Vector2 box, f
     if (line.width > maxWidth + 0.5f) result.fits = false;
   }
   if (result.height > box.y * pixelsPerUnit + 0.5f) result.fits = false;
+  // A best-fit text shrinks rather than cut a word in two; only at its smallest size is a
+  // word still too wide for the line cut.
+  if (wordCut && bestFit) result.fits = false;
   return result;
 }
 

@@ -10,7 +10,6 @@ class Text;
 class AlertPopup : public UIScreen {
  public:
   enum class ALERT_TYPE { NETWORK_DISCONNECT = 0, GAMECENTER_REQUIRED = 1 };
-  static constexpr const char* NAME = "AlertPopup";
 
   void awake() override;
   void setExtraValue(int type) override;

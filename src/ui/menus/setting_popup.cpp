@@ -4,6 +4,7 @@
 
 #include "content/ui/ui_theme.h"
 #include "localization/xml_localization.h"
+#include "platform/render/render_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,7 @@
 namespace {
 /// Buttons that play the button sound before they act.
 constexpr std::pair<const char*, void (SettingPopup::*)()> SOUNDED_BUTTONS[] = {
+    {"setAntiAliasing", &SettingPopup::setAntiAliasing},
     {"showReview", &SettingPopup::showReview},
     {"showGdprPopup", &SettingPopup::showGdprPopup},
     {"setSignIn", &SettingPopup::setSignIn},
@@ -30,6 +32,8 @@ const char* languageCode(int index) { return XmlLocalization::languageName(stati
 
 void SettingPopup::awake() {
   _soundImage = part<Image>("setSound/icon");
+  _imgAntiAliasing = part<Image>("setAntiAliasing");
+  _antiAliasingEdge = element("setAntiAliasing/icon/edge");
   _imgControlTilt = part<Image>("setControlTilt");
   _imgControlTouch = part<Image>("setControlTouch");
   _uuid = part<Text>("uuid");
@@ -66,6 +70,7 @@ void SettingPopup::awake() {
 
 void SettingPopup::onEnable() {
   refreshSound();
+  refreshAntiAliasing();
   refreshControl();
   refreshLanguage();
   refreshSignIn();
@@ -81,6 +86,13 @@ void SettingPopup::update() {
 
 void SettingPopup::refreshSound() {
   if (_soundImage != nullptr) _soundImage->setSprite(PlayerInfo::Instance().isSound() ? _spriteSoundOn : _spriteSoundOff);
+}
+
+void SettingPopup::refreshAntiAliasing() {
+  const bool on = RenderSettings::antiAliasing();
+  // Off, the button greys like a switch turned off and its icon shows bare stair steps.
+  if (_imgAntiAliasing != nullptr) _imgAntiAliasing->color = on ? UiTheme::PANEL_HEADER : UiTheme::DISABLED;
+  if (_antiAliasingEdge != nullptr) _antiAliasingEdge->setActive(on);
 }
 
 void SettingPopup::refreshControl() {
@@ -121,6 +133,11 @@ void SettingPopup::setSound() {
   profile.setSound(!profile.isSound());
   refreshSound();
   playButtonSound();
+}
+
+void SettingPopup::setAntiAliasing() {
+  RenderSettings::setAntiAliasing(!RenderSettings::antiAliasing());
+  refreshAntiAliasing();
 }
 
 void SettingPopup::setPush() { playButtonSound(); }

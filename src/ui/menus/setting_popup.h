@@ -1,4 +1,4 @@
-// The settings: sound, notifications, tilt or touch steering, the language (all sixteen,
+// The settings: sound, smooth edges (anti-aliasing), notifications, tilt or touch steering, the language (all sixteen,
 // switching every text at once), the privacy form, signing in and out of the games
 // service, rating the game, the player's id and the version.
 #pragma once
@@ -18,6 +18,8 @@ class SettingPopup : public UIScreen {
   bool backkey() override;
 
   void setSound();
+  /// Smooth edges on or off; the window keeps the choice in its settings file.
+  void setAntiAliasing();
   void setPush();
   void setControlTilt();
   void setControlTouch();
@@ -34,6 +36,9 @@ class SettingPopup : public UIScreen {
   Image* _soundImage = nullptr;
   std::string _spriteSoundOn = "icon/sound_on";
   std::string _spriteSoundOff = "icon/sound_off";
+  /// The anti-aliasing button and the half-lit pixels of its icon, lit while it is on.
+  Image* _imgAntiAliasing = nullptr;
+  GameObject* _antiAliasingEdge = nullptr;
   Image* _imgControlTilt = nullptr;
   Image* _imgControlTouch = nullptr;
   Text* _uuid = nullptr;
@@ -44,6 +49,7 @@ class SettingPopup : public UIScreen {
 
  private:
   void refreshSound();
+  void refreshAntiAliasing();
   void refreshControl();
   void refreshLanguage();
   void refreshSignIn();

@@ -11,6 +11,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/choice_popup.h"
 #include "ui/menus/menu_text.h"
+#include "ui/menus/store_price.h"
 
 namespace {
 using PT = ConstantData::PAY_TYPE;
@@ -47,9 +48,7 @@ void ShopButton::setPrice() {
   if (_txtPrice == nullptr) return;
   if (_product.payType == PT::INAPP) {
     if (_payIcon != nullptr) _payIcon->gameObject().setActive(false);
-    const std::string price = InappManager::Instance().GetPrice(ConstantData::INAPP_PIDS[static_cast<std::size_t>(_product.price)]);
-    if (price.empty()) _txtPrice->localizationId = "136";
-    else _txtPrice->setText(price);
+    StorePrice::show(*_txtPrice, _product.price);
     return;
   }
   if (_payIcon != nullptr) {

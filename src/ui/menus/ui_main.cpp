@@ -1,5 +1,8 @@
 #include "ui/menus/ui_main.h"
 
+#include <iterator>
+#include <string>
+
 #include "content/sound/game_sounds.h"
 #include "platform/core/log.h"
 #include "platform/resources/data_folder.h"
@@ -12,6 +15,7 @@
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
 #include "services/ad_service.h"
+#include "services/inapp_manager.h"
 #include "services/adapter.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -19,6 +23,8 @@
 #include "ui/menus/menu_actions.h"
 #include "ui/menus/reward_ad.h"
 #include "ui/menus/notice_popup.h"
+#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/store_price.h"
 
 namespace {
 
@@ -49,7 +55,22 @@ constexpr MenuButton MENU_BUTTONS[] = {
     {"showReview", &UIMain::showReview},
 };
 
+/// The special-pack buttons, silent, with the product each one buys.
+struct SpecialPackButton {
+  const char* name;
+  int product;
+  void (UIMain::*action)();
+};
+
+constexpr SpecialPackButton SPECIAL_PACK_BUTTONS[] = {
+    {"purchaseSpecial1", ConstantData::INAPP_PACK_10000, &UIMain::purchaseSpecial1},
+    {"purchaseSpecial2", ConstantData::INAPP_PACK_30000, &UIMain::purchaseSpecial2},
+    {"purchaseSpecial3", ConstantData::INAPP_PACK_50000, &UIMain::purchaseSpecial3},
+};
+
 void changeTo(const char* scene) { UIManager::Instance().changeScene(scene); }
+
+void purchase(int product) { InappManager::Instance().Purchase(ConstantData::INAPP_PIDS[static_cast<std::size_t>(product)]); }
 
 }  // namespace
 
@@ -71,6 +92,9 @@ void UIMain::awake() {
   _btnReward = part<Button>("showRewardAd");
   _goldText = part<Text>("goldText");
   _diamondText = part<Text>("diamondText");
+  for (std::size_t i = 0; i < std::size(SPECIAL_PACK_BUTTONS); ++i) {
+    _txtSpecialPrice[i] = part<Text>(std::string(SPECIAL_PACK_BUTTONS[i].name) + "/price");
+  }
   // The counters follow the balance themselves and open the shop's chip or diamond tab.
   if (GameObject* chips = element("showChipShop")) ChipButton::attach(*chips, _goldText, false);
   if (GameObject* diamonds = element("showDiamondShop")) DiamondButton::attach(*diamonds, _diamondText, false);
@@ -112,6 +136,9 @@ void UIMain::bindButtons() {
       (this->*action)();
     });
   }
+  for (const SpecialPackButton& button : SPECIAL_PACK_BUTTONS) {
+    onButton(button.name, [this, action = button.action] { (this->*action)(); });
+  }
   if (_btnReward != nullptr) RewardAd::attach(_btnReward->gameObject(), false);
 }
 
@@ -123,6 +150,9 @@ void UIMain::onEnable() {
     _imgControlAlert->setActive(profile.isControlTouchAlert());
   }
   showMenuFacebookOrYoutube();
+  showSpecialPrices();
+  // The run's first showing offers the special pack; the daily reward opens in front of it.
+  if (SpecialShopPopup::isOfferDue()) UIManager::Instance().showPopup(ConstantData::POPUP_SPECIAL, 0, false);
   game.isCheckSpecialPackage = true;
   if (profile.attendanceDay() < todayAttendanceDay()) UIManager::Instance().showPopup(ConstantData::POPUP_ATTENDANCE, 0, true);
   // Trouble met away from any screen (a damaged file kept aside, a failed save) is told once.
@@ -135,6 +165,12 @@ void UIMain::showMenuFacebookOrYoutube() {
   if (_btnFacebook != nullptr) _btnFacebook->gameObject().setActive(!game.isYoutubeButton);
   if (_btnYoutube != nullptr) _btnYoutube->gameObject().setActive(game.isYoutubeButton);
   game.isYoutubeButton = !game.isYoutubeButton;
+}
+
+void UIMain::showSpecialPrices() {
+  for (std::size_t i = 0; i < std::size(SPECIAL_PACK_BUTTONS); ++i) {
+    if (_txtSpecialPrice[i] != nullptr) StorePrice::show(*_txtSpecialPrice[i], SPECIAL_PACK_BUTTONS[i].product);
+  }
 }
 
 void UIMain::update() {
@@ -253,3 +289,9 @@ void UIMain::showYoutube() {
 }
 
 void UIMain::showReview() { Adapter::Instance().send(MESSAGE::MOREGAMES_GAME, std::string(ConstantData::PACKAGE_NAME)); }
+
+void UIMain::purchaseSpecial1() { purchase(ConstantData::INAPP_PACK_10000); }
+
+void UIMain::purchaseSpecial2() { purchase(ConstantData::INAPP_PACK_30000); }
+
+void UIMain::purchaseSpecial3() { purchase(ConstantData::INAPP_PACK_50000); }

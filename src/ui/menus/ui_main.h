@@ -38,6 +38,10 @@ class UIMain : public UIScreen {
   void showFacebook();
   void showYoutube();
   void showReview();
+  /// The special packs of the menu: the starter, value and item packs (products 6, 7, 8).
+  void purchaseSpecial1();
+  void purchaseSpecial2();
+  void purchaseSpecial3();
 
   /// Today's attendance number: year * 365 + day of the year (1..366), local date.
   static int todayAttendanceDay();
@@ -58,10 +62,13 @@ class UIMain : public UIScreen {
   Button* _btnReward = nullptr;
   Text* _goldText = nullptr;
   Text* _diamondText = nullptr;
+  /// The price labels of the three special packs.
+  Text* _txtSpecialPrice[3] = {nullptr, nullptr, nullptr};
 
  private:
   void bindButtons();
   void showMenuFacebookOrYoutube();
+  void showSpecialPrices();
   Routine blinkMultiLock();
   RoutineHandle _blink;
 };

@@ -22,9 +22,10 @@ MatchSetup practiceSetup() {
   return setup;
 }
 
-/// A practice of `leave` (0: at random) played from `rolls`, until the script runs dry.
+/// A practice of `leave` (0: at random) played from `rolls`, until the script runs dry
+/// (unless `playNow` is false: then play() plays it).
 struct PracticeRun {
-  PracticeRun(const std::string& rolls, int leave) : run(rolls, practiceSetup()) {
+  PracticeRun(const std::string& rolls, int leave, bool playNow = true) : run(rolls, practiceSetup()) {
     PracticeRecord::reload();
     GameManager::Instance().practiceLeave = leave;
     GameManager::Instance().isPracticeRandom = leave == 0;
@@ -32,8 +33,9 @@ struct PracticeRun {
       results.push_back(made);
       leavesAtCount.push_back(run.game().practiceLeave());
     });
-    run.play(600.0);
+    if (playNow) play();
   }
+  void play() { run.play(600.0); }
   MatchRun run;
   std::vector<bool> results;
   std::vector<int> leavesAtCount;
@@ -60,8 +62,9 @@ TEST(GamePracticeTest, EachBallIsOneAttemptCountedAndTheLeaveStandsAgain) {
 }
 
 TEST(GamePracticeTest, NothingOfTheProfileChangesAndNoSnapshotIsWritten) {
+  PracticeRun practice("2,2,2,0,g", TOAD_EYES, false);
   const std::string before = PlayerInfo::Instance().getJsonSaveData();
-  PracticeRun practice("2,2,2,0,g", TOAD_EYES);
+  practice.play();
   ASSERT_EQ(practice.results.size(), 5u);
   PlayerInfo& profile = PlayerInfo::Instance();
   EXPECT_EQ(profile.gold(), 5000);

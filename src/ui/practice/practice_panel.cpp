@@ -28,7 +28,8 @@ PracticePanel* PracticePanel::install(Scene& scene) {
 }
 
 PracticePanel::PracticePanel() = default;
-PracticePanel::~PracticePanel() { follow(nullptr); }
+// The match may be gone by now: the listener was dropped when the panel was disabled.
+PracticePanel::~PracticePanel() = default;
 
 void PracticePanel::awake() {
   _leaveName = part<Text>("leaveName");

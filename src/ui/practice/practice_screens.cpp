@@ -1,10 +1,12 @@
 #include "ui/practice/practice_screens.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "profile/constant_data.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/menus/game_scenes.h"
@@ -23,14 +25,6 @@ struct PanelAfterScreen {
   }
 };
 
-bool gPickerWanted = false;
-SceneManager* gWatchedScenes = nullptr;
-
-void openPickerIfWanted(const std::string& scene) {
-  if (!gPickerWanted || scene != ConstantData::SCENE_MAIN) return;
-  gPickerWanted = false;
-  UIManager::Instance().showScreen(ConstantData::UI_PRACTICE, 0);
-}
 }  // namespace
 
 void registerAll() {
@@ -46,11 +40,20 @@ void registerAll() {
 }
 
 void returnToPicker() {
-  if (Engine::hasCurrent() && gWatchedScenes != &Engine::current().scenes()) {
-    gWatchedScenes = &Engine::current().scenes();
-    gWatchedScenes->sceneLoaded.add(openPickerIfWanted);
+  if (Engine::hasCurrent()) {
+    // Once the menu stands, the picker goes on top of it; the listener then leaves.
+    SceneManager& scenes = Engine::current().scenes();
+    auto listener = std::make_shared<Delegate<const std::string&>::Id>(0);
+    *listener = scenes.sceneLoaded.add([&scenes, listener](const std::string& scene) {
+      if (scene != ConstantData::SCENE_MAIN) return;
+      scenes.sceneLoaded.remove(*listener);
+      UIManager& manager = UIManager::Instance();
+      const UIScreen* top = manager.topScreen();
+      if (top == nullptr || top->gameObject().name() != ConstantData::UI_PRACTICE) {
+        manager.showScreen(ConstantData::UI_PRACTICE, 0);
+      }
+    });
   }
-  gPickerWanted = true;
   UIManager::Instance().changeScene(ConstantData::SCENE_MAIN);
 }
 

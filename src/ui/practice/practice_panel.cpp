@@ -1,5 +1,6 @@
 #include "ui/practice/practice_panel.h"
 
+#include "content/sound/game_sounds.h"
 #include "content/ui/ui_theme.h"
 #include "match/game.h"
 #include "platform/core/log.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "profile/game_manager.h"
 #include "profile/practice_record.h"
+#include "sound/sound_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/pin_visualizer.h"
 #include "ui/menus/menu_text.h"
@@ -93,6 +95,8 @@ void PracticePanel::showCounts() {
 
 void PracticePanel::showResult(bool made) {
   showCounts();
+  // The match's own sounds: the spare's cheer for a leave made, the miss for one left.
+  SoundManager::PlaySound(AudioClips::get(made ? SoundNames::SPARE : SoundNames::MISS), 1.0f);
   // The diagram shows what the ball left until the leave is set again.
   if (_game != nullptr) _diagram->setPins(_game->pinBitmask);
   if (_result == nullptr) return;

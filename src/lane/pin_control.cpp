@@ -107,6 +107,20 @@ void PinControl::resetPin() {
   }
 }
 
+void PinControl::setStandingPins(int bitmask) {
+  recordDefaults();
+  for (std::size_t i = 0; i < _pins.size(); ++i) {
+    if ((bitmask & bitOf(static_cast<int>(i))) == 0) {
+      hidePin(static_cast<int>(i));
+      continue;
+    }
+    // Exactly on the spot, as the pinsetter re-stands the pins a ball left: the leave
+    // practised is the leave named, every time.
+    _pins[i]->gameObject().setActive(true);
+    _pins[i]->reset(_defaultPosition[i]);
+  }
+}
+
 void PinControl::hidePin(int index) { _pins[static_cast<std::size_t>(index)]->gameObject().setActive(false); }
 
 void PinControl::setScale(float scale) {

@@ -50,6 +50,7 @@ class PinControl : public Component, public MatchPinRack {
   int organizationPin(int& clearCount) override;
   int getPinBitmask() const override;
   void resetPin() override;
+  void setStandingPins(int bitmask) override;
   bool isClearAllPins() const override;
   void setPinInfo() override;
   void setBonusPin(int bitmask) override;

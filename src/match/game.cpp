@@ -12,9 +12,9 @@
 namespace {
 Game* gInstance = nullptr;
 
-// Player after player 1, indexed by GameModeType: STAGE, OFFLINE, MULTI, PIN_100.
-constexpr int kNextPlayerAfterPlayer1[] = {ConstantData::PLAYER_1, ConstantData::PLAYER_2,
-                                           ConstantData::PLAYER_MULTI, ConstantData::PLAYER_1};
+// Player after player 1, indexed by GameModeType: STAGE, OFFLINE, MULTI, PIN_100, PRACTICE.
+constexpr int kNextPlayerAfterPlayer1[] = {ConstantData::PLAYER_1, ConstantData::PLAYER_2, ConstantData::PLAYER_MULTI,
+                                           ConstantData::PLAYER_1, ConstantData::PLAYER_1};
 
 int countBits(int bits) {
   int count = 0;
@@ -99,6 +99,7 @@ void Game::startMatch() {
     if (_parts.ingameUI != nullptr) _parts.ingameUI->reset();
     resetSubCam();
   }
+  if (mode == GameModeType::PRACTICE) setPracticeRack();
 
   if (mode == GameModeType::MULTI) {
     // The versus start popup starts the camera flight once both sides are ready.
@@ -129,7 +130,8 @@ void Game::buildLaneForMode() {
       builder->createLane(ConstantData::LANE_BONUS1);
       defaultMaxFrame = currentMaxFrame = 1;
       break;
-    case GameModeType::OFFLINE: {
+    case GameModeType::OFFLINE:
+    case GameModeType::PRACTICE: {
       const int layout = Random::global().range(0, OFFLINE_LAYOUTS);
       builder->removeAllBG();
       builder->createBG(layout);
@@ -209,6 +211,8 @@ void Game::hideItemBox() {
 }
 
 bool Game::isItemUseable() const {
+  // Items cost the profile's stock, which practice leaves alone.
+  if (isPracticeMode()) return false;
   return _parts.ball != nullptr && _parts.ball->ballStatus() == BallStatus::STAND_BY &&
          currentPlayer != ConstantData::PLAYER_MULTI;
 }
@@ -246,6 +250,12 @@ Routine Game::organizeRound() {
     int rackCleared = 0;  // each rack counts its own pins from zero
     pinBitmask |= rack->organizationPin(rackCleared);
     clearCount += rackCleared;
+  }
+  if (isPracticeMode()) {
+    countPracticeBall();
+    co_await WaitForSeconds(PRACTICE_RESULT_SECONDS);
+    setNextPracticeBall();
+    co_return;
   }
 
   const int bonusCount = countBits(bonusPinBitmask & ~pinBitmask);

@@ -54,8 +54,10 @@ class Game : public Component, public MatchBallEvents {
   /// The live pin view: this many updates, this far apart.
   static constexpr int PIN_VIEW_UPDATES = 20;
   static constexpr float PIN_VIEW_INTERVAL = 0.1f;
-  /// Backgrounds and lanes an offline match draws from.
+  /// Backgrounds and lanes an offline match (and a practice) draws from.
   static constexpr int OFFLINE_LAYOUTS = 5;
+  /// Seconds a practice ball's result stays in view before the leave is set again.
+  static constexpr float PRACTICE_RESULT_SECONDS = 1.0f;
 
   /// The scene's match controller (found and cached; null outside a match scene).
   static Game* Instance();
@@ -116,6 +118,14 @@ class Game : public Component, public MatchBallEvents {
   int getBonusAblePinBitmask() const;
   bool isBonusScorePinAble() const;
 
+  // Spare practice: one leave thrown at again and again, one ball per attempt.
+  bool isPracticeMode() const;
+  /// Sets the racks to the leave practised (drawn anew when practising at random) and
+  /// makes it the standing pins of the match.
+  void setPracticeRack();
+  /// The leave on the lane now (bit n - 1 set while pin n stands); 0 outside practice.
+  int practiceLeave() const { return _practiceLeave; }
+
   // Resume snapshots (stage and offline) and the versus exchange.
   void saveTemp();
   /// Reads the snapshot at `path` into the match and rebuilds the lane; false (and a
@@ -165,6 +175,9 @@ class Game : public Component, public MatchBallEvents {
 
   /// Raised once each time a ball has been counted (after naming), with the thrower.
   Delegate<int> ballCounted;
+  /// Raised once each time a practice ball has been counted, with whether it was made
+  /// (every pin of the leave down); the practice counters are saved by then.
+  Delegate<bool> practiceCounted;
   /// Raised when the match has ended, with the popup it opened.
   Delegate<const std::string&> matchEnded;
 
@@ -190,6 +203,9 @@ class Game : public Component, public MatchBallEvents {
   ScoreList& throwerScores();
   int combinedPinBitmask() const;
   void endMatch();
+  int drawPracticeLeave();
+  void countPracticeBall();
+  void setNextPracticeBall();
   void linkProcessParts();
   void unlinkProcessParts();
 
@@ -205,6 +221,7 @@ class Game : public Component, public MatchBallEvents {
   int _myStrikeCount = 0;
   int _enemyStrikeCount = 0;
   int _itemFlags = 0;  ///< items on for this ball, as the snapshot stores them
+  int _practiceLeave = 0;
   Delegate<int>::Id _ballListener = 0;
   Delegate<int>::Id _enemyBallListener = 0;
   Delegate<bool>::Id _soundListener = 0;

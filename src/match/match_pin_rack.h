@@ -16,6 +16,9 @@ class MatchPinRack {
   virtual int getPinBitmask() const = 0;
   /// A fresh rack: every pin back on its spot, shown, at rest.
   virtual void resetPin() = 0;
+  /// Sets the rack for a practice ball: exactly the pins of `bitmask` stand, upright and
+  /// at rest on their own spots; every other pin is cleared away.
+  virtual void setStandingPins(int bitmask) = 0;
   /// True when every pin of the rack is down.
   virtual bool isClearAllPins() const = 0;
   /// Stores each pin's result of the local throw for sending to the versus peer.

@@ -50,6 +50,8 @@ SPLIT_TYPE leaveName(int pinBitmask) {
   return SPLIT_TYPE::ERROR;
 }
 
+std::span<const std::pair<int, SPLIT_TYPE>> leaveTable() { return kLeaves; }
+
 bool isFreshRack(const ScoreList& scores) { return scores.empty() || isFreshRack(scores, scores.size() - 1); }
 
 bool isFreshRack(const ScoreList& scores, std::size_t index) {

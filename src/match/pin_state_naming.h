@@ -2,6 +2,9 @@
 // rack, gutter balls and misses. Pure rules; the match applies them to its counters.
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "match/score.h"
 #include "match/split_type.h"
 
@@ -10,6 +13,9 @@ namespace PinStateNaming {
 /// The leave-table name of the standing pins left by a ball at a fresh rack
 /// (bit n - 1 = pin n), or ERROR when the mask forms no named leave.
 SPLIT_TYPE leaveName(int pinBitmask);
+/// Every named leave, in table order: its standing-pin mask and its name (some names
+/// stand for several masks). Spare practice offers them one by one.
+std::span<const std::pair<int, SPLIT_TYPE>> leaveTable();
 
 /// True when the last ball of `scores` was thrown at a full rack of ten: a frame's first
 /// ball, a ball after a 10 (strike, or 0 then 10), or a third ball after a spare.

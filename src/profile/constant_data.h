@@ -55,6 +55,7 @@ constexpr const char* POPUP_MULTI_START = "MultiStartPopup";
 constexpr const char* UI_MAINMENU = "MainMenuUI";
 constexpr const char* UI_PROFILE = "ProfileUI";
 constexpr const char* UI_STAGESELECT = "StageSelectUI";
+constexpr const char* UI_PRACTICE = "PracticeUI";  ///< the spare practice's leave picker
 constexpr const char* UI_INGAME = "IngameUI";
 constexpr const char* POPUP_CHOICE = "ChoicePopup";
 constexpr const char* POPUP_PAUSE = "PausePopup";

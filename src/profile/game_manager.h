@@ -20,7 +20,8 @@
 
 class GameManager {
  public:
-  enum class GameModeType { STAGE = 0, OFFLINE = 1, MULTI = 2, PIN_100 = 3 };
+  /// PRACTICE is the spare practice of one leave, thrown at again and again.
+  enum class GameModeType { STAGE = 0, OFFLINE = 1, MULTI = 2, PIN_100 = 3, PRACTICE = 4 };
 
   /// One pin's result in a versus throw.
   struct PIN_INFO {
@@ -57,6 +58,10 @@ class GameManager {
   RewardType bonusRewardTypePerfect = RewardType::ITEM_SIZE_UP;
   int continueCount = 0;  ///< continues bought in the current match
   int isWin = 0;          ///< WIN 1, LOSE -1, DRAW 0 of the last finished match
+
+  // ---- Spare practice ----
+  int practiceLeave = 0;          ///< the leave practised: bit n - 1 set while pin n stands
+  bool isPracticeRandom = false;  ///< a leave of the table drawn anew for every ball
 
   // ---- Versus set-up ----
   bool isComputer = false;

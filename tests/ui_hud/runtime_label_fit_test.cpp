@@ -2,6 +2,7 @@
 // fit their labels in all 16 languages: the label may shrink by best fit, not below its
 // smallest size.
 #include "hud_test_fixture.h"
+#include "support/label_overflow.h"
 
 #include "localization/xml_localization.h"
 #include "platform/ui/canvas.h"
@@ -15,29 +16,6 @@
 namespace {
 
 using Mode = GameManager::GameModeType;
-
-/// Each text, in each language, laid out in `label` at one pixel per unit.
-std::vector<std::string> overflowsOf(Text& label, const std::vector<std::function<std::string()>>& texts) {
-  std::vector<std::string> found;
-  const RectTransform* rect = label.gameObject().getComponent<RectTransform>();
-  const Vector2 size{rect->localRect().width, rect->localRect().height};
-  for (int i = 0; i < XmlLocalization::LANGUAGE_COUNT; ++i) {
-    const auto language = static_cast<XmlLocalization::Language>(i);
-    XmlLocalization::setGameLanguage(language);
-    UiTextSettings::setLanguage(XmlLocalization::languageName(language));
-    for (const auto& text : texts) {
-      label.setText(text());
-      const Text::Layout& laid = label.layout(size, 1.0f);
-      bool over = false;
-      for (const Text::Line& line : laid.lines) over = over || line.width > size.x + 0.5f;
-      if (laid.lines.size() > 1 && laid.height > size.y + 0.5f) over = true;
-      if (over) found.push_back(std::string(XmlLocalization::languageName(language)) + ": " + label.text);
-    }
-  }
-  XmlLocalization::setGameLanguage(XmlLocalization::Language::en);
-  UiTextSettings::setLanguage("en");
-  return found;
-}
 
 class RuntimeLabelFit : public HudTest {
  protected:

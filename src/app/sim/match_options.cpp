@@ -8,6 +8,7 @@ std::string matchModeName(GameManager::GameModeType mode) {
     case GameManager::GameModeType::OFFLINE: return "offline";
     case GameManager::GameModeType::MULTI: return "multi";
     case GameManager::GameModeType::PIN_100: return "pin100";
+    case GameManager::GameModeType::PRACTICE: return "practice";
   }
   return "stage";
 }

@@ -27,6 +27,7 @@
 #include "ui/framework/ui_script_device.h"
 #include "ui/framework/ui_script_runner.h"
 #include "ui/hud/ingame_hud.h"
+#include "ui/practice/practice_screens.h"
 #include "ui/hud/match_autoplay.h"
 #include "ui/hud/sponsor_ads.h"
 #include "ui/menus/game_scenes.h"
@@ -146,6 +147,7 @@ int runScript(const UiOptions& options) {
   input.setScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
   HeadlessMatchScenes matches(engine, input);
   IngameHud::registerAll();
+  PracticeScreens::registerAll();
   SponsorAdService::install();
   GameScenes::registerAll(engine.scenes(), [&matches](Scene& scene) { matches.build(scene); });
   HeadlessDevice device(input);

@@ -32,6 +32,7 @@
 #include "sound/sound_manager.h"
 #include "ui/framework/ui_script_runner.h"
 #include "ui/hud/ingame_hud.h"
+#include "ui/practice/practice_screens.h"
 #include "ui/hud/sponsor_ads.h"
 #include "ui/menus/game_scenes.h"
 #include "window/match_pause.h"
@@ -167,6 +168,7 @@ int WindowApp::run() {
     MatchRunner runner(engine, &input, _options);
     WindowVersus versus(_options);
     IngameHud::registerAll();
+    PracticeScreens::registerAll();
     SponsorAdService::install();
     GameScenes::registerAll(engine.scenes(), [&runner](Scene& scene) { runner.build(scene); });
     if (_options.preview) {

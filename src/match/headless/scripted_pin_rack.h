@@ -11,6 +11,7 @@ class ScriptedPinRack : public Component, public MatchPinRack {
   int organizationPin(int& clearCount) override;
   int getPinBitmask() const override { return _standing; }
   void resetPin() override { _standing = FULL; }
+  void setStandingPins(int bitmask) override { setStanding(bitmask); }
   bool isClearAllPins() const override { return _standing == 0; }
   void setPinInfo() override;
   void setBonusPin(int bitmask) override { _bonus = bitmask; }

@@ -23,6 +23,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/match_autoplay.h"
+#include "match/pin_state_naming.h"
 #include "ui/hud/throw_names.h"
 #include "versus/versus_exchange.h"
 
@@ -134,6 +135,7 @@ ScorePanel* UIIngame::panel(int mode) {
     case Mode::OFFLINE: return &*_offlineUI;
     case Mode::MULTI: return &*_multiUI;
     case Mode::PIN_100: return &*_100PinUI;
+    case Mode::PRACTICE: return nullptr;  // practice has its own panel, without a score
   }
   return nullptr;
 }
@@ -144,7 +146,7 @@ ScorePanel* UIIngame::choosePanel() {
   ScorePanel* chosen = panel(static_cast<int>(manager.gameMode));
   const bool bonus = manager.gameMode == Mode::STAGE && manager.isBonusStage;
   HudParts::show(_bonusUI, bonus);
-  if (!bonus) HudParts::show(chosen->root(), true);
+  if (!bonus && chosen != nullptr) HudParts::show(chosen->root(), true);
   return chosen;
 }
 
@@ -161,7 +163,7 @@ void UIIngame::update() {
 
 void UIIngame::reset() {
   if (_currentUI == nullptr) _currentUI = choosePanel();
-  if (_currentUI->shown()) {
+  if (_currentUI != nullptr && _currentUI->shown()) {
     const GameManager& manager = GameManager::Instance();
     const Game* game = Game::Instance();
     const int frames = game != nullptr ? game->defaultMaxFrame : 5;
@@ -220,7 +222,10 @@ void UIIngame::setFrameNotice(int frame) {
   _uiState = INGAME_UI_STAGE::FRAME_NOTICE;
   const Game* game = Game::Instance();
   std::string text;
-  if (isBonusMatch()) {
+  if (game != nullptr && game->isPracticeMode()) {
+    // Practice has no frames: the notice names the leave set up.
+    text = ThrowNames::text(PinStateNaming::leaveName(game->practiceLeave()), 0);
+  } else if (isBonusMatch()) {
     text = HudParts::format(TEXT_BONUS_FRAME);
   } else if (game != nullptr && game->currentFrame + 1 < game->defaultMaxFrame) {
     text = HudParts::format(TEXT_FRAME, std::to_string(std::min(frame + 1, MAX_SHOWN_FRAME)));

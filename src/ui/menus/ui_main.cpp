@@ -41,6 +41,7 @@ constexpr MenuButton MENU_BUTTONS[] = {
     {"setOffline", &UIMain::setOffline},
     {"setMulti", &UIMain::setMulti},
     {"set100Pin", &UIMain::set100Pin},
+    {"showPractice", &UIMain::showPractice},
     {"showShop", &UIMain::showShop},
     {"showProfile", &UIMain::showProfile},
     {"showSetting", &UIMain::showSetting},
@@ -238,6 +239,8 @@ void UIMain::set100Pin() {
   game.gameMode = GameManager::GameModeType::PIN_100;
   changeTo(ConstantData::SCENE_BONUS);
 }
+
+void UIMain::showPractice() { UIManager::Instance().showScreen(ConstantData::UI_PRACTICE, 0); }
 
 void UIMain::showShop() { UIManager::Instance().showPopup(ConstantData::POPUP_SHOP, 0, true); }
 

@@ -26,6 +26,8 @@ class UIMain : public UIScreen {
   void setMulti();
   void startMulti();
   void set100Pin();
+  /// Spare practice: the leave picker.
+  void showPractice();
   void showShop();
   void showProfile();
   void showSetting();

@@ -75,6 +75,7 @@ void UIIngame::awake() {
   _stageAlert = element("stageAlert");
   _stageText = part<Text>("stageAlert/label");
   _itemBoxButton = element("showItemBox");
+  _ballSelectButton = element("showBallChange");
   _btnCamSkip = element("skipCamMove");
   _btnPause = element("pause");
   _btnBallController = element("ballController");
@@ -90,6 +91,7 @@ void UIIngame::awake() {
 
   onButton("skipCamMove", [this] { skipCamMove(); });
   onButton("showItemBox", [this] { showItemBox(); });
+  onButton("showBallChange", [this] { showBallChange(); });
   onButton("showBoxSelect", [this] { showBoxSelectWithSound(); });
   onButton("pause", [this] { pause(); });
   onButton("closeTurnNotice", [this] {
@@ -385,6 +387,7 @@ void UIIngame::showBoxSelect(bool isStateChange) {
   const Game* game = Game::Instance();
   const bool useable = game != nullptr && game->isItemUseable();
   HudParts::show(_itemBoxButton, useable && !isBonusMatch());
+  HudParts::show(_ballSelectButton, useable);
   _itemBox->hide();
   if (isStateChange) _uiState = INGAME_UI_STAGE::BASE;
 }
@@ -395,7 +398,16 @@ void UIIngame::showItemBox() {
   if (game == nullptr || !game->isItemUseable() || isBonusMatch()) return;
   _itemBox->show();
   HudParts::show(_itemBoxButton, false);
+  HudParts::show(_ballSelectButton, false);
   _uiState = INGAME_UI_STAGE::ITEMBOX;
+}
+
+void UIIngame::showBallChange() {
+  playButtonSound();
+  // Only a ball waiting for the local player's throw may be changed.
+  const Game* game = Game::Instance();
+  if (game == nullptr || !game->isItemUseable()) return;
+  UIManager::Instance().showPopup(ConstantData::POPUP_SHOP_BALL, 0, false);
 }
 
 void UIIngame::showBoxSelectWithSound() {

@@ -75,6 +75,8 @@ class UIIngame : public UIScreen, public MatchScreen {
   // The buttons.
   void skipCamMove();
   void showItemBox();
+  /// Opens the in-game ball shop ("BallPopup") while the ball waits for a throw.
+  void showBallChange();
   void showBoxSelectWithSound();
   void pause();
   /// The offline turn notice's button (and the back key while it is up).
@@ -123,6 +125,7 @@ class UIIngame : public UIScreen, public MatchScreen {
   GameObject* _stageAlert = nullptr;
   Text* _stageText = nullptr;
   GameObject* _itemBoxButton = nullptr;
+  GameObject* _ballSelectButton = nullptr;
   GameObject* _btnCamSkip = nullptr;
   GameObject* _btnPause = nullptr;
   GameObject* _btnBallController = nullptr;

@@ -150,7 +150,21 @@ ScorePanel* UIIngame::choosePanel() {
   return chosen;
 }
 
-void UIIngame::onEnable() { _currentUI = choosePanel(); }
+void UIIngame::onEnable() {
+  _currentUI = choosePanel();
+  placeSideButtons();
+}
+
+void UIIngame::placeSideButtons() {
+  if (_sideButtons.empty()) {
+    for (GameObject* button : {_btnPause, _btnCamSkip, _itemBoxButton, _ballSelectButton}) {
+      RectTransform* rect = button != nullptr ? button->getComponent<RectTransform>() : nullptr;
+      if (rect != nullptr) _sideButtons.emplace_back(rect, rect->anchoredPosition);
+    }
+  }
+  const bool versus = GameManager::Instance().gameMode == GameManager::GameModeType::MULTI;
+  for (auto& [rect, home] : _sideButtons) rect->anchoredPosition = home - Vector2(0, versus ? VERSUS_BAR_ROOM : 0.0f);
+}
 
 void UIIngame::update() {
   const float dt = Time::deltaTime();

@@ -80,6 +80,10 @@ TEST_P(VersusOutcomeTest, TheGameOverPopupBooksTheOutcomeAndPaysThePotOnce) {
   EXPECT_EQ(textAt("enemy/name"), "Mina");
   EXPECT_EQ(slot("enemy/flag")->getComponent<Image>()->spriteName, "flag/ca");
   EXPECT_EQ(slot("my/flag")->getComponent<Image>()->spriteName, "flag/kr");  // the host's nation
+  // The score board of the match shows the same flags.
+  const ScorePanel* board = hud()->currentPanel();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(UiBuilder::find(*board->root(), "myFlag/flag")->getComponent<Image>()->spriteName, "flag/kr");
   EXPECT_EQ(textAt("my/reward/amount"), "0");
   EXPECT_EQ(shown("pot/myArrow"), c.myArrow);
   EXPECT_EQ(shown("pot/enemyArrow"), c.enemyArrow);

@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/resources/data_folder.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -162,6 +163,7 @@ void GameoverPopup::watchVersusRetry() {
   // A person asked for a rematch can still leave; once the computer has the match, a
   // retry is a quick match against it.
   if (!_rematchAsked || !GameManager::Instance().isComputer) return;
+  if (!Engine::current().scenes().pendingScene().empty()) return;  // the next match is on its way
   _rematchAsked = false;
   if (_retryButton != nullptr) _retryButton->interactable = true;
 }

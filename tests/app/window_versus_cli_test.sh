@@ -46,7 +46,7 @@ shot $shots/host_start.png
 until popup none 30
 wait 6
 shot $shots/host_play.png
-until popup ResultMultiPanel 900
+until popup GameOverPopup 900
 wait 1.5
 shot $shots/host_result.png
 SCRIPT
@@ -78,7 +78,7 @@ keys() { for key in $(echo "$1" | fold -w1); do echo "tap typeCode/$key"; done; 
   echo "until popup none 30"
   echo "wait 6"
   echo "shot $shots/join_play.png"
-  echo "until popup ResultMultiPanel 900"
+  echo "until popup GameOverPopup 900"
   echo "wait 1.5"
   echo "shot $shots/join_result.png"
 } >"$work/join.txt"

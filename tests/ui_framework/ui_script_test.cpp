@@ -41,6 +41,20 @@ TEST(UiScriptParse, EveryCommandReadsItsArguments) {
   EXPECT_EQ(steps[9].kind, UiScriptStep::Kind::SHOT);
 }
 
+TEST(UiScriptParse, AThrowReadsTheGestureOfTheSimulatorsScriptedThrows) {
+  std::string error;
+  const auto script = UiScript::parse("throw 0.3@-1.5~1\nthrow -0.2@0\n", error);
+  ASSERT_TRUE(script) << error;
+  const auto& steps = script->steps();
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, UiScriptStep::Kind::THROW);
+  EXPECT_FLOAT_EQ(steps[0].gesture.x, 0.3f);
+  EXPECT_FLOAT_EQ(steps[0].gesture.v, -1.5f);
+  EXPECT_EQ(steps[0].gesture.steer, 1);
+  EXPECT_EQ(steps[1].gesture.steer, 0);
+  EXPECT_DOUBLE_EQ(steps[1].seconds, UiScript::THROW_TIMEOUT);
+}
+
 TEST(UiScriptParse, ABadLineIsNamedWithWhatIsWrong) {
   struct Case {
     const char* text;
@@ -58,7 +72,14 @@ TEST(UiScriptParse, ABadLineIsNamedWithWhatIsWrong) {
                         Case{"key Tab", "line 1: unknown key 'Tab'"},
                         Case{"until window Main", "line 1: 'until' waits for a screen, popup or scene, not 'window'"},
                         Case{"expect popup none 3", "line 1: 'expect' takes screen|popup|scene NAME"},
-                        Case{"drag 1 2 3 4", "line 1: 'drag' takes 5 arguments"}}) {
+                        Case{"drag 1 2 3 4", "line 1: 'drag' takes 5 arguments"},
+                        Case{"throw", "line 1: 'throw' takes 1 argument"},
+                        Case{"throw 0@1 0@2", "line 1: 'throw' takes 1 argument"},
+                        Case{"throw 0.5", "line 1: throw '0.5' is not X@V"},
+                        Case{"throw a@1", "line 1: throw 'a@1': X and V must be decimal numbers"},
+                        Case{"throw 2@0", "line 1: throw '2@0': X must lie in -1.4..1.4"},
+                        Case{"throw 0@-8", "line 1: throw '0@-8': V must lie in -7..7"},
+                        Case{"throw 0@1~2", "line 1: throw '0@1~2': S must be -1, 0 or 1"}}) {
     std::string error;
     EXPECT_FALSE(UiScript::parse(c.text, error)) << c.text;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
@@ -149,6 +170,71 @@ TEST_F(ScriptRunTest, UntilTimesOutOnGameTimeAndExpectChecksAtOnce) {
   EXPECT_FALSE(run("until popup QuitPopup 0.5\n", &json));
   EXPECT_NE(json.find("timed out after 0 s: the popup is 'none', not 'QuitPopup'"), std::string::npos) << json;
   EXPECT_FALSE(run("expect screen MainMenuUI\n"));
+}
+
+/// The pointer a throw plays, frame by frame.
+class RecordingDevice : public TestDevice {
+ public:
+  using TestDevice::TestDevice;
+  void pointer(bool down, bool held, bool up, Vector2 at) override {
+    TestDevice::pointer(down, held, up, at);
+    presses.push_back(down ? 'D' : up ? 'U' : held ? 'M' : '-');
+  }
+  std::string presses;
+};
+
+class ScriptThrowTest : public ScriptRunTest {
+ protected:
+  void TearDown() override {
+    UiScriptMatch::ballPlayable = nullptr;
+    UiScriptMatch::readyThrow = nullptr;
+    ScriptRunTest::TearDown();
+  }
+  bool runThrow(const std::string& text, RecordingDevice& device, std::string& json) {
+    std::string error;
+    auto script = UiScript::parse(text, error);
+    EXPECT_TRUE(script) << error;
+    UiScriptRunner runner(std::move(*script), device);
+    for (int frame = 0; frame < 10000 && !runner.finished(); ++frame) {
+      runner.beforeFrame();
+      engine.runFrame();
+      runner.afterFrame();
+    }
+    json = runner.json();
+    return runner.ok();
+  }
+};
+
+TEST_F(ScriptThrowTest, AThrowWaitsForTheBallThenSwingsAndFlicksWithOneFinger) {
+  int asked = 0;
+  UiScriptMatch::ballPlayable = [&asked] { return ++asked > 30; };  // ready after half a second
+  float readiedFor = 0.0f;
+  UiScriptMatch::readyThrow = [&readiedFor](const ThrowGesture& gesture) {
+    readiedFor = gesture.v;
+    return 0.0f;
+  };
+  RecordingDevice device(*input);
+  std::string json;
+  EXPECT_TRUE(runThrow("throw 0.2@1.5~-1\n", device, json)) << json;
+  EXPECT_FLOAT_EQ(readiedFor, 1.5f);
+  // Down, the swing, the aim and the flick, up; then the steering finger held and let go.
+  ThrowGesture gesture;
+  gesture.steer = -1;
+  ASSERT_EQ(static_cast<int>(device.presses.size()), gesture.frames());
+  EXPECT_EQ(device.presses.substr(0, 8), "DMMMMMMU");
+  EXPECT_EQ(device.presses[8], 'D');
+  EXPECT_EQ(device.presses.back(), 'U');
+}
+
+TEST_F(ScriptThrowTest, ABallThatNeverBecomesReadyFailsTheScriptAfterAMinute) {
+  UiScriptMatch::ballPlayable = [] { return false; };
+  RecordingDevice device(*input);
+  std::string json;
+  EXPECT_FALSE(runThrow("throw 0@0\n", device, json));
+  EXPECT_NE(json.find(R"("command":"throw 0@0","ok":false,"error":"the ball was not ready to throw within 60 s")"),
+            std::string::npos)
+      << json;
+  EXPECT_TRUE(device.presses.empty());
 }
 
 TEST_F(ScriptRunTest, APressAtAReferencePointHitsWhatIsThere) {

@@ -254,11 +254,7 @@ TEST_F(HudTest, AnItemUsedInAVersusMatchIsSentToTheOpponent) {
   host.sent.clear();
   tap("showItemBox");
   tap("useItem/0");
-  bool sent = false;
-  for (const SentCall& call : host.of(static_cast<int>(MESSAGE::DATA))) {
-    if (call.bytes == std::vector<std::uint8_t>{static_cast<std::uint8_t>(MESSAGE::USE_ITEM), 0}) sent = true;
-  }
-  EXPECT_TRUE(sent);
+  EXPECT_TRUE(sentPayload({static_cast<std::uint8_t>(MESSAGE::USE_ITEM), 0}));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
 #include "services/ad_service.h"
+#include "services/message.h"
 #include "stage/map_tools.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_screen.h"
@@ -102,6 +103,13 @@ class HudTest : public ::testing::Test {
     Button* found = findButton(name);
     ASSERT_NE(found, nullptr) << name;
     found->click();
+  }
+  /// Whether a DATA payload of exactly these bytes went to the opponent.
+  bool sentPayload(const std::vector<std::uint8_t>& bytes) {
+    for (const SentCall& call : host.of(static_cast<int>(MESSAGE::DATA))) {
+      if (call.bytes == bytes) return true;
+    }
+    return false;
   }
   Button* findButton(const std::string& name) {
     Button* found = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/versus/versus_match_popups.h"
 
 #include "profile/constant_data.h"
-#include "ui/versus/result_multi_manager.h"
 #include "versus_screens_test_fixture.h"
 
 namespace {
@@ -11,7 +10,7 @@ struct RecordingPopups : MatchPopups {
   std::vector<std::string> opened;
 };
 
-TEST_F(VersusScreensTest, AVersusMatchOpensTheRealStartPopupAndTheResultPanelAtTheEnd) {
+TEST_F(VersusScreensTest, AVersusMatchOpensTheRealStartPopupAndLeavesTheGameOverToTheScene) {
   openMenu();
   GameManager::Instance().gameMode = GameManager::GameModeType::MULTI;
   RecordingPopups scenePopups;
@@ -21,8 +20,9 @@ TEST_F(VersusScreensTest, AVersusMatchOpensTheRealStartPopupAndTheResultPanelAtT
   EXPECT_TRUE(scenePopups.opened.empty());  // the scene's own start would begin the match at once
   manager().closePopup();
   popups.showPopup(ConstantData::POPUP_GAME_OVER, 0, false);
+  // The game-over popup shows the versus result in its own panel: nothing opens over it.
   EXPECT_EQ(scenePopups.opened, std::vector<std::string>{ConstantData::POPUP_GAME_OVER});
-  EXPECT_EQ(topPopup(), ResultMultiManager::NAME);
+  EXPECT_EQ(topPopup(), "none");
 }
 
 }  // namespace

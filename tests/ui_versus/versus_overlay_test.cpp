@@ -34,7 +34,8 @@ class VersusOverlayTest : public VersusScreensTest {
 TEST_F(VersusOverlayTest, ShowsBothPlayersWithNationWinRateAndLink) {
   EXPECT_EQ(textAt("info/my/name"), "Me");
   EXPECT_EQ(textAt("info/enemy/name"), "Mina");
-  EXPECT_EQ(textAt("info/enemy/flag/code"), "BR");
+  EXPECT_EQ(row("info/enemy/flag")->getComponent<Image>()->spriteName, "flag/br");
+  EXPECT_EQ(row("info/my/flag")->getComponent<Image>()->spriteName, "flag/kr");
   EXPECT_EQ(textAt("info/my/winrate"), "WIN%\n0%");
   EXPECT_EQ(row("info/enemy/link")->getComponent<Image>()->color, VersusLook::LINK_OK);
 }

@@ -27,6 +27,8 @@
 #include "lane/pin.h"
 #include "lane/pin_control.h"
 #include "ui/framework/ui_manager.h"
+#include "services/language_choice.h"
+#include "ui/framework/ui_text_binding.h"
 #include "ui/hud/match_autoplay.h"
 #include "ui/menus/game_scenes.h"
 #include "ui/versus/versus_match_setup.h"
@@ -52,6 +54,12 @@ void MatchRunner::chooseMatchFromOptions() {
   if (manager.gameMode == GameManager::GameModeType::MULTI) manager.isComputer = true;
   PlayerInfo::Instance().level = _options.stage > 0 ? _options.stage : nextStageOfProfile();
   _chained = true;
+  // The start-up, which settles the language, is skipped: settle it as it would (the
+  // player's choice, else the device's), so the match speaks the player's language.
+  const std::string chosen = LanguageChoice::saved();
+  if (!chosen.empty()) manager.setMyLanguage(chosen);
+  manager.myLanguage();
+  UiTextBinding::followLanguage();
 }
 
 const char* MatchRunner::matchScene() {

@@ -8,6 +8,7 @@
 #include "content/ui/colour_icons.h"
 #include "content/ui/effect_art.h"
 #include "content/ui/emblem_art.h"
+#include "content/ui/flag_art.h"
 #include "content/ui/glyph_icons.h"
 #include "content/ui/item_icons.h"
 #include "content/ui/panel_art.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr const char* FAMILIES[] = {"icon", "panel", "button", "bar", "frame", "badge", "bg", "fx", "logo"};
+constexpr const char* FAMILIES[] = {"icon", "panel", "button", "bar", "frame", "badge", "bg", "fx", "logo", "flag"};
 
 }  // namespace
 
@@ -32,6 +33,7 @@ const UiPictureCatalogue& UiArt::catalogue() {
     BackdropArt::addTo(all);
     EmblemArt::addTo(all);
     EffectArt::addTo(all);
+    FlagArt::addTo(all);
     return all;
   }();
   return pictures;

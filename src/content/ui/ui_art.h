@@ -11,6 +11,7 @@
 //   bg/      menu: the alley backdrop (720 x 1280); dim: a white square for dimming layers
 //   fx/      glow, shine (128 x 128, white)
 //   logo/    emblem: ball and pins for the title screen and menu header (360 x 240)
+//   flag/    the nations' flags (150 x 100; "flag/none" for no known nation)
 // `ui-art-sheet --list` prints every name with its size and borders; `ui-art-sheet OUT.png`
 // draws them all on one sheet.
 #pragma once

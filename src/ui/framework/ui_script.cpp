@@ -44,6 +44,7 @@ class LineReader {
     if (command == "expect") return condition(UiScriptStep::Kind::EXPECT);
     if (command == "shot") return named(UiScriptStep::Kind::SHOT);
     if (command == "autoplay") return autoplay();
+    if (command == "throw") return throwBall();
     return "unknown command '" + command + "'";
   }
 
@@ -53,6 +54,18 @@ class LineReader {
     if (_w[1] != "on" && _w[1] != "off") return "autoplay is 'on' or 'off', not '" + _w[1] + "'";
     _step.kind = UiScriptStep::Kind::AUTOPLAY;
     _step.name = _w[1];
+    return "";
+  }
+
+  std::string throwBall() {
+    _step.kind = UiScriptStep::Kind::THROW;
+    if (std::string bad = count(2); !bad.empty()) return bad;
+    std::string why;
+    const auto gesture = ThrowGesture::parse(_w[1], why);
+    if (!gesture) return why;
+    _step.gesture = *gesture;
+    _step.name = _w[1];
+    _step.seconds = UiScript::THROW_TIMEOUT;
     return "";
   }
 

@@ -14,6 +14,12 @@
 //   expect screen NAME | popup NAME | popup none | scene NAME
 //   shot FILE                     a picture of the window
 //   autoplay on|off               the computer throws for the local players
+//   throw X@V[~S]                 waits (up to 60 s of game time) until the local
+//                                 player's ball may be thrown, then throws it with a
+//                                 finger: released at x X (-1.4..1.4) with sideways
+//                                 speed V (-7..7), then steered by holding the left
+//                                 (S = -1) or right (S = 1) half; fails when the ball
+//                                 never becomes ready
 //
 // Points are in reference units with the origin at the top left and y going down, as on a
 // screenshot of a 720 x 1280 window; on other shapes the reference box sits in the middle
@@ -24,10 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "lane/throw_gesture.h"
 #include "platform/core/math.h"
 
 struct UiScriptStep {
-  enum class Kind { TAP, PRESS, DRAG, KEY, WAIT, UNTIL, EXPECT, SHOT, AUTOPLAY };
+  enum class Kind { TAP, PRESS, DRAG, KEY, WAIT, UNTIL, EXPECT, SHOT, AUTOPLAY, THROW };
   enum class Target { SCREEN, POPUP, SCENE };
 
   Kind kind = Kind::WAIT;
@@ -36,7 +43,8 @@ struct UiScriptStep {
   std::string name;     ///< element, key, screen/popup/scene name or file
   Target target = Target::SCREEN;
   Vector2 from{0, 0}, to{0, 0};
-  double seconds = 0.0;  ///< drag and wait length, until's timeout
+  double seconds = 0.0;  ///< drag and wait length, until's and throw's timeout
+  ThrowGesture gesture;  ///< throw
 };
 
 class UiScript {
@@ -44,6 +52,8 @@ class UiScript {
   /// Most a wait, drag or until may take (game seconds): a typo cannot hang a check.
   static constexpr double MAX_SECONDS = 3600.0;
   static constexpr double DEFAULT_TIMEOUT = 30.0;
+  /// Most a throw waits for the ball to be ready (game seconds).
+  static constexpr double THROW_TIMEOUT = 60.0;
   /// Largest point coordinate a script may give, in reference units.
   static constexpr double MAX_COORDINATE = 100000.0;
   /// What `expect popup none` names.

@@ -2,9 +2,12 @@
 // feeds its events as a person's would; a headless run queues them on its scripted input.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/math.h"
+
+struct ThrowGesture;
 
 class UiScriptDevice {
  public:
@@ -21,4 +24,15 @@ class UiScriptDevice {
   /// The computer throws for the local players (on) or a person does (off); a device
   /// without matches ignores it.
   virtual void autoplay(bool on) { (void)on; }
+};
+
+/// What a script's `throw` asks of the match being played, answered by the in-game
+/// screen's code (IngameHud::registerAll); unset where no match can run.
+struct UiScriptMatch {
+  /// Whether the local player's ball waits for a throw now: the player's turn, nothing
+  /// open over the lane, no notice or camera flight in the way.
+  static inline std::function<bool()> ballPlayable;
+  /// Readies the match for `gesture` (touch steering wants the touch control type) and
+  /// says where the ball rests now (local x across the foul line).
+  static inline std::function<float(const ThrowGesture& gesture)> readyThrow;
 };

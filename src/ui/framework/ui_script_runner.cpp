@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lane/throw_gesture.h"
 #include "platform/core/time.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -53,6 +55,25 @@ GameObject* frontMost(Transform& node, const std::string& name) {
   }
   GameObject& self = node.gameObject();
   return self.name() == name && tappable(self) ? &self : nullptr;
+}
+
+/// The finger of `gesture` frame by frame, as the scripted throws of the headless matches
+/// play it: a source of its own records what the gesture queues, without taking the
+/// place of the input the game reads.
+std::vector<Touch> gestureTouches(const ThrowGesture& gesture, Vector2 screen, float ballX) {
+  Engine& engine = Engine::current();
+  InputSource* reading = Input::source();
+  ScriptedInputSource recorder(engine);
+  engine.removeSystem(recorder);
+  Input::install(reading);
+  recorder.setScreenSize(screen.x, screen.y);
+  gesture.queue(recorder, ballX);
+  std::vector<Touch> touches;
+  while (recorder.pending() > 0) {
+    recorder.beginFrame();
+    if (!recorder.frame().touches.empty()) touches.push_back(recorder.frame().touches.front());
+  }
+  return touches;
 }
 
 float referenceScale(Vector2 screen) {
@@ -114,6 +135,8 @@ void UiScriptRunner::startStep() {
   _stepStarted = true;
   _frame = 0;
   _stepStart = now();
+  _throwTouches.clear();
+  _throwTouch = 0;
   if (step().kind == Kind::TAP && !findTapPoint(step().name, _tapPoint)) {
     fail("no visible, enabled element '" + step().name + "'");
   }
@@ -178,9 +201,25 @@ void UiScriptRunner::drive() {
     case Kind::AUTOPLAY:
       if (_frame == 0) _device.autoplay(current.name == "on");
       break;
+    case Kind::THROW: driveThrow(); break;
     default: break;
   }
   ++_frame;
+}
+
+void UiScriptRunner::driveThrow() {
+  if (_throwTouches.empty()) {
+    if (!UiScriptMatch::ballPlayable || !UiScriptMatch::ballPlayable()) return;
+    const float ballX = UiScriptMatch::readyThrow ? UiScriptMatch::readyThrow(step().gesture) : 0.0f;
+    _throwTouches = gestureTouches(step().gesture, _device.screenSize(), ballX);
+    _throwTouch = 0;
+  }
+  if (_throwTouch >= _throwTouches.size()) return;
+  // The mouse is the finger: the same touch events reach the ball.
+  const Touch& touch = _throwTouches[_throwTouch++];
+  const bool down = touch.phase == TouchPhase::Began;
+  const bool up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+  _device.pointer(down, !up, up, touch.position);
 }
 
 void UiScriptRunner::afterFrame() {
@@ -200,6 +239,12 @@ void UiScriptRunner::afterFrame() {
       break;
     case Kind::AUTOPLAY:
       if (_frame >= 1) pass();
+      break;
+    case Kind::THROW:
+      if (!_throwTouches.empty() && _throwTouch >= _throwTouches.size()) pass();
+      else if (_throwTouches.empty() && elapsed >= current.seconds) {
+        fail("the ball was not ready to throw within " + std::to_string(static_cast<int>(current.seconds)) + " s");
+      }
       break;
     case Kind::WAIT:
       if (elapsed >= current.seconds) pass();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input_source.h"
 #include "ui/framework/ui_script.h"
 
 class GameObject;
@@ -53,6 +54,7 @@ class UiScriptRunner {
   bool conditionHolds() const;
   std::string conditionError() const;
   void drive();
+  void driveThrow();
 
   UiScript _script;
   UiScriptDevice& _device;
@@ -64,4 +66,6 @@ class UiScriptRunner {
   int _frame = 0;           ///< frames the current step has driven
   double _stepStart = 0.0;  ///< game seconds (unscaled) when the step began
   Vector2 _tapPoint{0, 0};
+  std::vector<Touch> _throwTouches;  ///< the throw's finger, a frame each, once the ball is ready
+  std::size_t _throwTouch = 0;       ///< the next of them to play
 };

@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/resources/data_folder.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -47,7 +48,8 @@ void GameoverPopup::awake() {
   _bonus.emplace(element("bonus"), false);
   _100Pin.emplace(element("pin100"), true);
   _offline.emplace(element("offline"));
-  _multi = element("multi");
+  _multiRoot = element("multi");
+  _multi.emplace(_multiRoot);
   _reviewPopup = element("reviewPopup");
   _nextButton = part<Button>("next");
   _retryButton = part<Button>("retry");
@@ -93,12 +95,20 @@ void GameoverPopup::onEnable() {
 
 void GameoverPopup::onDisable() { stopAllRoutines(); }
 
+void GameoverPopup::onDestroy() {
+  // However the scene of a finished versus match ends, its room is left, once.
+  if (_multi && _multi->result().isSettled()) _multi->leaveRoom();
+  UIScreen::onDestroy();
+}
+
 void GameoverPopup::showPanelOfMode() {
   const GameManager& manager = GameManager::Instance();
   const MatchResult result = finishedMatch();
   const bool bonus = manager.gameMode == Mode::STAGE && manager.isBonusStage;
-  HudParts::show(_multi, manager.gameMode == Mode::MULTI);
-  if (bonus) {
+  HudParts::show(_multiRoot, manager.gameMode == Mode::MULTI);
+  if (manager.gameMode == Mode::MULTI) {
+    _multi->show();
+  } else if (bonus) {
     _bonus->show(result);
   } else if (manager.gameMode == Mode::STAGE) {
     _stage->show(result);
@@ -114,7 +124,7 @@ void GameoverPopup::showPanelOfMode() {
     _nextButton->gameObject().setActive(stage);
     _nextButton->interactable = bonus || (stage && _stage->nextOpen());
   }
-  if (_retryButton != nullptr) _retryButton->interactable = !bonus;
+  if (_retryButton != nullptr) _retryButton->interactable = !bonus && !_rematchAsked;
 }
 
 void GameoverPopup::offerReview() {
@@ -143,9 +153,24 @@ void GameoverPopup::update() {
   _stage->update(dt);
   _bonus->update(dt);
   _100Pin->update(dt);
+  if (GameManager::Instance().gameMode == Mode::MULTI) {
+    _multi->update(dt);
+    watchVersusRetry();
+  }
+}
+
+void GameoverPopup::watchVersusRetry() {
+  // A person asked for a rematch can still leave; once the computer has the match, a
+  // retry is a quick match against it.
+  if (!_rematchAsked || !GameManager::Instance().isComputer) return;
+  if (!Engine::current().scenes().pendingScene().empty()) return;  // the next match is on its way
+  _rematchAsked = false;
+  if (_retryButton != nullptr) _retryButton->interactable = true;
 }
 
 bool GameoverPopup::reviewShown() const { return _reviewPopup != nullptr && _reviewPopup->activeSelf(); }
+
+bool GameoverPopup::retryEnabled() const { return _retryButton != nullptr && _retryButton->interactable; }
 
 bool GameoverPopup::nextEnabled() const {
   return _nextButton != nullptr && _nextButton->gameObject().activeInHierarchy() && _nextButton->interactable;
@@ -161,10 +186,17 @@ void GameoverPopup::retry() {
   if (_leaving) return;
   GameManager& manager = GameManager::Instance();
   if (manager.gameMode == Mode::MULTI) {
-    // The versus result panel owns its rematch; the popup asks the host for the next match.
+    if (_rematchAsked) return;  // one rematch request at a time
+    // The host starts the next match; a stake the chips no longer cover is dropped.
     if (PlayerInfo::Instance().gold() < manager.bettingPrice) manager.bettingPrice = 0;
-    _leaving = true;
-    Adapter::Instance().send(manager.isComputer ? MESSAGE::MULTIPLAY : MESSAGE::REMATCH, manager.myMultiInfo());
+    if (manager.isComputer) {
+      _leaving = true;
+      Adapter::Instance().send(MESSAGE::MULTIPLAY, manager.myMultiInfo());
+      return;
+    }
+    _rematchAsked = true;
+    if (_retryButton != nullptr) _retryButton->interactable = false;
+    Adapter::Instance().send(MESSAGE::REMATCH, manager.myMultiInfo());
     return;
   }
   _leaving = true;
@@ -193,7 +225,7 @@ void GameoverPopup::gotoMain() {
   if (_leaving) return;
   _leaving = true;
   const Mode mode = GameManager::Instance().gameMode;
-  if (mode == Mode::MULTI) Adapter::Instance().send(MESSAGE::LEFT_ROOM);
+  if (mode == Mode::MULTI) _multi->leaveRoom();
   if (mode == Mode::STAGE) {
     MenuActions::leaveToStageSelect();
     return;

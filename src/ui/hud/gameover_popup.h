@@ -1,7 +1,7 @@
 // The end of a match ("GameOverPopup"): the result panel of the mode, and the ways on —
 // retry, the next stage, the menus, share, a store review now and then, and a rewarded
-// video for two diamonds. The versus result panel ("multi") is a slot its own controller
-// fills.
+// video for two diamonds. A versus match shows the versus result panel (ResultMultiManager)
+// like the other modes' panels; leaving the popup's scene leaves the match's room, once.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "platform/routine/routine.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/hud/result_panels.h"
+#include "ui/versus/result_multi_manager.h"
 
 class Button;
 
@@ -19,6 +20,7 @@ class GameoverPopup : public UIScreen {
   void awake() override;
   void onEnable() override;
   void onDisable() override;
+  void onDestroy() override;
   void update() override;
   /// Closes the review request when it is up, else goes to the menus.
   bool backkey() override;
@@ -35,21 +37,25 @@ class GameoverPopup : public UIScreen {
   ResultPinCountPanel& bonusPanel() { return *_bonus; }
   ResultPinCountPanel& hundredPinPanel() { return *_100Pin; }
   ResultOfflinePanel& offlinePanel() { return *_offline; }
+  ResultMultiManager& multiPanel() { return *_multi; }
   bool reviewShown() const;
   bool nextEnabled() const;
+  bool retryEnabled() const;
 
  private:
   Routine changeSceneAfter(const char* scene, bool interstitial);
   void showPanelOfMode();
   void offerReview();
   void setUpRewardButton();
+  void watchVersusRetry();
   bool leaving() const { return _leaving; }
 
   std::optional<ResultStagePanel> _stage;
   std::optional<ResultPinCountPanel> _bonus;
   std::optional<ResultPinCountPanel> _100Pin;
   std::optional<ResultOfflinePanel> _offline;
-  GameObject* _multi = nullptr;
+  std::optional<ResultMultiManager> _multi;
+  GameObject* _multiRoot = nullptr;
   GameObject* _reviewPopup = nullptr;
   Button* _nextButton = nullptr;
   Button* _retryButton = nullptr;
@@ -57,4 +63,6 @@ class GameoverPopup : public UIScreen {
   GameObject* _effectShine = nullptr;
   bool _counted = false;
   bool _leaving = false;
+  /// A rematch was asked of a person: retry waits until the computer takes the match.
+  bool _rematchAsked = false;
 };

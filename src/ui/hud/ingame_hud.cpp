@@ -12,6 +12,7 @@
 #include "ui/hud/gameover_popup.h"
 #include "ui/hud/hud_cameras.h"
 #include "ui/hud/match_popups_ui.h"
+#include "ui/hud/script_throws.h"
 #include "ui/hud/sponsor_ads.h"
 #include "ui/hud/ui_ingame.h"
 #include "ui/menus/game_scenes.h"
@@ -55,6 +56,7 @@ void registerAll() {
   bind<ContinuePopup>("ContinuePopup");
   bind<SponsorPopup>("SponsorPopup");
   GameScenes::matchScreen = install;
+  ScriptThrows::install();
   // The pause popup's steering buttons wait while the tutorial shows the steering.
   PausePopup::controlsLocked = [] {
     const UIIngame* screen = UIIngame::Instance();

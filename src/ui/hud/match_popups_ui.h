@@ -1,6 +1,5 @@
-// The match's popups opened by the screen manager. A versus match keeps the popups its
-// scene gave it (the versus start and result); a popup without a template falls back to
-// the scene's own.
+// The match's popups opened by the screen manager, in every mode (a versus match's start
+// and game-over popups too); a popup without a template falls back to the scene's own.
 #pragma once
 
 #include <string>

@@ -1,7 +1,10 @@
 #include "ui/hud/score_panel.h"
 
+#include "content/ui/flag_art.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "profile/game_manager.h"
 #include "platform/ui/ui_builder.h"
 
 namespace {
@@ -20,6 +23,8 @@ ScorePanel::ScorePanel(GameObject* root) : _root(root) {
   _perfectGaugeObject = child(root, "perfectGauge");
   if (_perfectGaugeObject != nullptr) _perfectGauge.emplace(_perfectGaugeObject);
   if (GameObject* pins = child(root, "pinView")) _pins.emplace(pins);
+  if (GameObject* flag = child(root, "myFlag/flag")) _myFlag = flag->getComponent<Image>();
+  if (GameObject* flag = child(root, "enemyFlag/flag")) _enemyFlag = flag->getComponent<Image>();
 }
 
 bool ScorePanel::shown() const { return _root != nullptr && _root->activeSelf(); }
@@ -30,6 +35,11 @@ void ScorePanel::reset(int frames, int target1, int target2, int target3, int st
   if (_scoreGauge) _scoreGauge->init(target1, target2, target3);
   if (_perfectGauge) _perfectGauge->init(frames, strikeCount);
   if (_pins) _pins->reset();
+  GameManager& manager = GameManager::Instance();
+  // Two players on one device share the device's nation.
+  const bool offline = manager.gameMode == GameManager::GameModeType::OFFLINE;
+  if (_myFlag != nullptr) _myFlag->setSprite(FlagArt::pictureFor(manager.myNational()));
+  if (_enemyFlag != nullptr) _enemyFlag->setSprite(FlagArt::pictureFor(offline ? manager.myNational() : manager.enemyNational));
 }
 
 void ScorePanel::setScore(int player, const std::vector<Score>& scores, int bonusScore, int total) {

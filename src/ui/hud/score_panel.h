@@ -15,6 +15,7 @@
 #include "ui/hud/score_gauge.h"
 
 class GameObject;
+class Image;
 class Text;
 
 class ScorePanel {
@@ -50,6 +51,8 @@ class ScorePanel {
   GameObject* _root;
   GameObject* _perfectGaugeObject = nullptr;
   Text* _myTotal = nullptr;
+  Image* _myFlag = nullptr;
+  Image* _enemyFlag = nullptr;
   std::optional<ScoreBoard> _myBoard;
   std::optional<ScoreBoard> _enemyBoard;
   std::optional<ScoreGauge> _scoreGauge;

@@ -76,6 +76,7 @@ void UIIngame::awake() {
   _stageAlert = element("stageAlert");
   _stageText = part<Text>("stageAlert/label");
   _itemBoxButton = element("showItemBox");
+  _ballSelectButton = element("showBallChange");
   _btnCamSkip = element("skipCamMove");
   _btnPause = element("pause");
   _btnBallController = element("ballController");
@@ -91,6 +92,7 @@ void UIIngame::awake() {
 
   onButton("skipCamMove", [this] { skipCamMove(); });
   onButton("showItemBox", [this] { showItemBox(); });
+  onButton("showBallChange", [this] { showBallChange(); });
   onButton("showBoxSelect", [this] { showBoxSelectWithSound(); });
   onButton("pause", [this] { pause(); });
   onButton("closeTurnNotice", [this] {
@@ -150,7 +152,21 @@ ScorePanel* UIIngame::choosePanel() {
   return chosen;
 }
 
-void UIIngame::onEnable() { _currentUI = choosePanel(); }
+void UIIngame::onEnable() {
+  _currentUI = choosePanel();
+  placeSideButtons();
+}
+
+void UIIngame::placeSideButtons() {
+  if (_sideButtons.empty()) {
+    for (GameObject* button : {_btnPause, _btnCamSkip, _itemBoxButton, _ballSelectButton}) {
+      RectTransform* rect = button != nullptr ? button->getComponent<RectTransform>() : nullptr;
+      if (rect != nullptr) _sideButtons.emplace_back(rect, rect->anchoredPosition);
+    }
+  }
+  const bool versus = GameManager::Instance().gameMode == GameManager::GameModeType::MULTI;
+  for (auto& [rect, home] : _sideButtons) rect->anchoredPosition = home - Vector2(0, versus ? VERSUS_BAR_ROOM : 0.0f);
+}
 
 void UIIngame::update() {
   const float dt = Time::deltaTime();
@@ -390,6 +406,7 @@ void UIIngame::showBoxSelect(bool isStateChange) {
   const Game* game = Game::Instance();
   const bool useable = game != nullptr && game->isItemUseable();
   HudParts::show(_itemBoxButton, useable && !isBonusMatch());
+  HudParts::show(_ballSelectButton, useable);
   _itemBox->hide();
   if (isStateChange) _uiState = INGAME_UI_STAGE::BASE;
 }
@@ -400,7 +417,16 @@ void UIIngame::showItemBox() {
   if (game == nullptr || !game->isItemUseable() || isBonusMatch()) return;
   _itemBox->show();
   HudParts::show(_itemBoxButton, false);
+  HudParts::show(_ballSelectButton, false);
   _uiState = INGAME_UI_STAGE::ITEMBOX;
+}
+
+void UIIngame::showBallChange() {
+  playButtonSound();
+  // Only a ball waiting for the local player's throw may be changed.
+  const Game* game = Game::Instance();
+  if (game == nullptr || !game->isItemUseable()) return;
+  UIManager::Instance().showPopup(ConstantData::POPUP_SHOP_BALL, 0, false);
 }
 
 void UIIngame::showBoxSelectWithSound() {

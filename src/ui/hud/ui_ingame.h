@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "match/match_screen.h"
 #include "ui/framework/ui_screen.h"
@@ -16,6 +18,7 @@
 
 class Button;
 class Image;
+class RectTransform;
 class Text;
 
 class UIIngame : public UIScreen, public MatchScreen {
@@ -27,6 +30,9 @@ class UIIngame : public UIScreen, public MatchScreen {
   static constexpr float STRIKE_FLIGHT_SECONDS = 0.5f;
   static constexpr float CONTROL_BLINK_SECONDS = 0.2f;
   static constexpr float STAGE_ALERT_SECONDS = 1.0f;
+  /// Layout units the buttons down the right side move down in a versus match, to clear
+  /// the players' bar under the score board.
+  static constexpr float VERSUS_BAR_ROOM = 116.0f;
 
   /// The in-game screen of the scene, or null.
   static UIIngame* Instance();
@@ -75,6 +81,8 @@ class UIIngame : public UIScreen, public MatchScreen {
   // The buttons.
   void skipCamMove();
   void showItemBox();
+  /// Opens the in-game ball shop ("BallPopup") while the ball waits for a throw.
+  void showBallChange();
   void showBoxSelectWithSound();
   void pause();
   /// The offline turn notice's button (and the back key while it is up).
@@ -106,6 +114,7 @@ class UIIngame : public UIScreen, public MatchScreen {
   /// Binds a row button ("useItem/2") by its exact name.
   void bindRow(const std::string& name, std::function<void()> action);
   ScorePanel* choosePanel();
+  void placeSideButtons();
 
   INGAME_UI_STAGE _uiState = INGAME_UI_STAGE::BASE;
   std::optional<ScorePanel> _stageUI, _offlineUI, _multiUI, _100PinUI;
@@ -123,6 +132,7 @@ class UIIngame : public UIScreen, public MatchScreen {
   GameObject* _stageAlert = nullptr;
   Text* _stageText = nullptr;
   GameObject* _itemBoxButton = nullptr;
+  GameObject* _ballSelectButton = nullptr;
   GameObject* _btnCamSkip = nullptr;
   GameObject* _btnPause = nullptr;
   GameObject* _btnBallController = nullptr;
@@ -137,4 +147,5 @@ class UIIngame : public UIScreen, public MatchScreen {
   RoutineHandle _pinStateRoutine;
   RoutineHandle _controlBlink;
   Vector2 _pinCountHome{0, 0};
+  std::vector<std::pair<RectTransform*, Vector2>> _sideButtons;  ///< with their places in the template
 };

@@ -13,8 +13,8 @@
 #include "versus/versus_exchange.h"
 
 void MultiStartPopup::awake() {
-  _myFlag = part<Text>("panel/my/flag/code");
-  _enemyFlag = part<Text>("panel/enemy/flag/code");
+  _myFlag = part<Image>("panel/my/flag");
+  _enemyFlag = part<Image>("panel/enemy/flag");
   _myName = part<Text>("panel/my/name");
   _enemyName = part<Text>("panel/enemy/name");
   _myBet = part<Text>("panel/my/bet/amount");
@@ -26,8 +26,8 @@ void MultiStartPopup::awake() {
 
 void MultiStartPopup::onEnable() {
   GameManager& manager = GameManager::Instance();
-  if (_myFlag != nullptr) _myFlag->setText(VersusLook::nationBadge(manager.myNational()));
-  if (_enemyFlag != nullptr) _enemyFlag->setText(VersusLook::nationBadge(manager.enemyNational));
+  VersusLook::showFlag(_myFlag, manager.myNational());
+  VersusLook::showFlag(_enemyFlag, manager.enemyNational);
   if (_myName != nullptr) _myName->localizationId = "806";
   VersusLook::showEnemyName(_enemyName, manager.enemyName());
   if (_txtWarning != nullptr) _txtWarning->localizationId = "1";

@@ -8,6 +8,7 @@
 #include "ui/framework/ui_screen.h"
 #include "versus/multi_start_flow.h"
 
+class Image;
 class Text;
 
 class MultiStartPopup : public UIScreen {
@@ -24,8 +25,8 @@ class MultiStartPopup : public UIScreen {
   void showAmounts();
 
   std::unique_ptr<MultiStartFlow> _flow;
-  Text* _myFlag = nullptr;
-  Text* _enemyFlag = nullptr;
+  Image* _myFlag = nullptr;
+  Image* _enemyFlag = nullptr;
   Text* _myName = nullptr;
   Text* _enemyName = nullptr;
   Text* _myBet = nullptr;

@@ -5,46 +5,46 @@
 #include "content/sound/game_sounds.h"
 #include "match/game.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/core/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
 #include "services/utils.h"
 #include "sound/sound_manager.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/versus/versus_look.h"
 #include "versus/versus_exchange.h"
 
 namespace {
 void play(const char* name) { SoundManager::PlaySound(AudioClips::get(name), 1.0f); }
-void show(Text* text, const std::string& value) {
+void showText(Text* text, const std::string& value) {
   if (text != nullptr && text->text != value) text->setText(value);
+}
+template <typename T>
+T* partOf(GameObject* root, const std::string& name) {
+  return root != nullptr ? UiBuilder::findComponent<T>(*root, name) : nullptr;
 }
 }  // namespace
 
-void ResultMultiManager::awake() {
-  _title = part<Text>("panel/title");
-  _myFlag = part<Text>("panel/my/flag/code");
-  _enemyFlag = part<Text>("panel/enemy/flag/code");
-  _myName = part<Text>("panel/my/name");
-  _enemyName = part<Text>("panel/enemy/name");
-  _myScore = part<Text>("panel/my/score");
-  _enemyScore = part<Text>("panel/enemy/score");
-  _myRewardPanel = part<Image>("panel/my/reward");
-  _enemyRewardPanel = part<Image>("panel/enemy/reward");
-  _myArrow = element("panel/pot/myArrow");
-  _enemyArrow = element("panel/pot/enemyArrow");
-  _myReward = part<Text>("panel/my/reward/amount");
-  _enemyReward = part<Text>("panel/enemy/reward/amount");
-  _totalBettig = part<Text>("panel/pot/amount");
-  onButton("goHome", [this] {
-    playButtonSound();
-    goHome();
-  });
+ResultMultiManager::ResultMultiManager(GameObject* root) {
+  _title = partOf<Text>(root, "title");
+  _myFlag = partOf<Image>(root, "my/flag");
+  _enemyFlag = partOf<Image>(root, "enemy/flag");
+  _myName = partOf<Text>(root, "my/name");
+  _enemyName = partOf<Text>(root, "enemy/name");
+  _myScore = partOf<Text>(root, "my/score");
+  _enemyScore = partOf<Text>(root, "enemy/score");
+  _myRewardPanel = partOf<Image>(root, "my/reward");
+  _enemyRewardPanel = partOf<Image>(root, "enemy/reward");
+  _myArrow = root != nullptr ? UiBuilder::find(*root, "pot/myArrow") : nullptr;
+  _enemyArrow = root != nullptr ? UiBuilder::find(*root, "pot/enemyArrow") : nullptr;
+  _myReward = partOf<Text>(root, "my/reward/amount");
+  _enemyReward = partOf<Text>(root, "enemy/reward/amount");
+  _totalBettig = partOf<Text>(root, "pot/amount");
 }
 
-void ResultMultiManager::onEnable() {
+void ResultMultiManager::show() {
   GameManager& manager = GameManager::Instance();
   Game* game = Game::Instance();
   VersusResult::MatchFacts facts;
@@ -54,7 +54,7 @@ void ResultMultiManager::onEnable() {
     facts.totalScore = game->getTotalScore(ConstantData::PLAYER_1);
     facts.perfectGame = game->isPerfectGame(ConstantData::PLAYER_1);
   }
-  // Shown again (after a look at the pause menu, say) it books nothing twice.
+  // Shown again (after the store review request, say) it books nothing twice.
   if (_result.settle(facts)) {
     switch (_result.outcome()) {
       case VersusResult::Outcome::WIN: play(SoundNames::STRIKE); break;
@@ -66,13 +66,13 @@ void ResultMultiManager::onEnable() {
                       : _result.outcome() == VersusResult::Outcome::LOSE ? "508"
                                                                          : "509";
   if (_title != nullptr) _title->localizationId = title;
-  show(_myFlag, VersusLook::nationBadge(manager.myNational()));
-  show(_enemyFlag, VersusLook::nationBadge(manager.enemyNational));
+  VersusLook::showFlag(_myFlag, manager.myNational());
+  VersusLook::showFlag(_enemyFlag, manager.enemyNational);
   if (_myName != nullptr) _myName->localizationId = "806";
   VersusLook::showEnemyName(_enemyName, manager.enemyName());
   if (game != nullptr) {
-    show(_myScore, std::to_string(game->getTotalScore(ConstantData::PLAYER_1)));
-    show(_enemyScore, std::to_string(game->getTotalScore(ConstantData::PLAYER_MULTI)));
+    showText(_myScore, std::to_string(game->getTotalScore(ConstantData::PLAYER_1)));
+    showText(_enemyScore, std::to_string(game->getTotalScore(ConstantData::PLAYER_MULTI)));
   }
   if (_myRewardPanel != nullptr) _myRewardPanel->color = _result.myPanelIsWin() ? VersusLook::WIN_PANEL : VersusLook::LOSE_PANEL;
   if (_enemyRewardPanel != nullptr) {
@@ -83,32 +83,20 @@ void ResultMultiManager::onEnable() {
   showAmounts();
 }
 
-void ResultMultiManager::update() {
-  _result.update(Time::deltaTime(), [] { play(SoundNames::CONTINUE); });
+void ResultMultiManager::update(float deltaSeconds) {
+  if (!_result.isSettled()) return;
+  _result.update(deltaSeconds, [] { play(SoundNames::CONTINUE); });
   showAmounts();
 }
 
 void ResultMultiManager::showAmounts() {
-  show(_myReward, Utils::getNumberUnit(_result.myRewardShown()));
-  show(_enemyReward, Utils::getNumberUnit(_result.enemyRewardShown()));
-  show(_totalBettig, Utils::getNumberUnit(_result.potShown()));
-}
-
-void ResultMultiManager::close() { goHome(); }
-
-void ResultMultiManager::goHome() {
-  leaveRoom();
-  UIManager::Instance().changeScene(ConstantData::SCENE_MAIN);
+  showText(_myReward, Utils::getNumberUnit(_result.myRewardShown()));
+  showText(_enemyReward, Utils::getNumberUnit(_result.enemyRewardShown()));
+  showText(_totalBettig, Utils::getNumberUnit(_result.potShown()));
 }
 
 void ResultMultiManager::leaveRoom() {
   if (_leftRoom) return;
   _leftRoom = true;
   VersusExchange::leaveRoom();
-}
-
-void ResultMultiManager::onDestroy() {
-  // However the match scene ends, the finished match's room is left, once.
-  if (_result.isSettled()) leaveRoom();
-  UIScreen::onDestroy();
 }

@@ -1,11 +1,13 @@
-// The colours the versus screens share with the menus' look, and the nation badge that
-// stands where a flag picture would.
+// The colours the versus screens share with the menus' look, the players' flags and the
+// opponent's shown name.
 #pragma once
 
 #include <string>
 
 #include <glm/vec4.hpp>
 
+#include "content/ui/flag_art.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace VersusLook {
@@ -19,14 +21,9 @@ constexpr glm::vec4 LINK_BAD{0.949f, 0.239f, 0.31f, 1.0f};
 constexpr glm::vec4 TIMER{0.149f, 0.776f, 1.0f, 1.0f};
 constexpr glm::vec4 TIMER_ALERT{0.949f, 0.239f, 0.31f, 1.0f};
 
-/// What the nation badge says for a two-letter nation code: "KR"; "?" for none.
-inline std::string nationBadge(const std::string& code) {
-  if (code.size() != 2) return "?";
-  std::string shown = code;
-  for (char& c : shown) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return shown;
+/// Shows the flag of a nation code on `image`: its flag, or the globe of no known nation.
+inline void showFlag(Image* image, const std::string& nationCode) {
+  if (image != nullptr) image->setSprite(FlagArt::pictureFor(nationCode));
 }
 
 /// GameManager's name for an opponent nobody named (the computer).

@@ -1,6 +1,6 @@
-// The popups of a versus match in a game with screens: the start popup and, at the end,
-// the versus result panel are the real screens; everything else goes on to the popups
-// the match had before (the scene's own).
+// The popups of a versus match in a game with screens: the start popup is the real
+// screen; everything else (the game-over popup with its versus result panel among them)
+// goes on to the popups the match had before (the scene's own).
 #pragma once
 
 #include <string>

@@ -35,7 +35,7 @@ VersusOverlay* VersusOverlay::install(Scene& scene) {
 VersusOverlay::VersusOverlay() : _messages([](int type) { VersusExchange::sendQuickMessage(type); }) {}
 
 void VersusOverlay::findSide(Side& side, const std::string& prefix) {
-  side.flag = part<Text>(prefix + "/flag/code");
+  side.flag = part<Image>(prefix + "/flag");
   side.name = part<Text>(prefix + "/name");
   side.winrate = part<Text>(prefix + "/winrate");
   side.link = part<Image>(prefix + "/link");
@@ -94,8 +94,8 @@ void VersusOverlay::showInfo() {
   auto show = [](Text* text, const std::string& value) {
     if (text != nullptr && text->text != value) text->setText(value);
   };
-  show(_my.flag, VersusLook::nationBadge(GameManager::Instance().myNational()));
-  show(_enemy.flag, VersusLook::nationBadge(manager.enemyNational));
+  VersusLook::showFlag(_my.flag, GameManager::Instance().myNational());
+  VersusLook::showFlag(_enemy.flag, manager.enemyNational);
   if (_my.name != nullptr) _my.name->localizationId = "806";
   VersusLook::showEnemyName(_enemy.name, _info.enemyName());
   show(_my.winrate, _info.myWinrate());

@@ -49,7 +49,7 @@ class VersusOverlay : public UIScreen {
 
  private:
   struct Side {
-    Text* flag = nullptr;
+    Image* flag = nullptr;
     Text* name = nullptr;
     Text* winrate = nullptr;
     Image* link = nullptr;

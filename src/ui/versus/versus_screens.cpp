@@ -5,7 +5,6 @@
 #include "ui/versus/betting_popup.h"
 #include "ui/versus/invitation_code_popup.h"
 #include "ui/versus/multi_start_popup.h"
-#include "ui/versus/result_multi_manager.h"
 #include "ui/versus/versus_overlay.h"
 
 namespace {
@@ -19,6 +18,5 @@ void VersusScreens::registerAll() {
   bind<BettingPopup>("BettingPopup");
   bind<MultiStartPopup>("MultiStartPopup");
   bind<InvitationCodePopup>("InvitationCodePopup");
-  bind<ResultMultiManager>("ResultMultiManager");
   bind<VersusOverlay>("VersusOverlay");
 }

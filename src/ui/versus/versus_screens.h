@@ -3,7 +3,8 @@
 
 namespace VersusScreens {
 
-/// BettingPopup, MultiStartPopup, InvitationCodePopup, ResultMultiManager, VersusOverlay.
+/// BettingPopup, MultiStartPopup, InvitationCodePopup, VersusOverlay. (The versus result is a
+/// panel of the game-over popup.)
 void registerAll();
 
 }  // namespace VersusScreens

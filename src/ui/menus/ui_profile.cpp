@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/ui/flag_art.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "profile/constant_data.h"
@@ -48,11 +49,13 @@ void UIProfile::update() {
 void UIProfile::refresh() {
   _seenLanguage = MenuText::languageRevision();
   const PlayerInfo& p = PlayerInfo::Instance();
+  const std::string nation = GameManager::Instance().myNational();
+  if (_imgFlag != nullptr) _imgFlag->setSprite(FlagArt::pictureFor(nation));
   if (_txtNation != nullptr) {
-    // No flag pictures ship: the country shows as its code.
-    std::string nation = GameManager::Instance().myNational();
-    std::transform(nation.begin(), nation.end(), nation.begin(), [](unsigned char c) { return std::toupper(c); });
-    _txtNation->setText(nation == "NONE" ? "" : nation);
+    // The code under the flag, for the flags a player may not know.
+    std::string code = nation;
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+    _txtNation->setText(code == "NONE" ? "" : code);
   }
   if (_txtName != nullptr) _txtName->localizationId = "610";
   const int total = PlayerInfo::plusSaturated(PlayerInfo::plusSaturated(p.win(), p.draw()), p.lose());

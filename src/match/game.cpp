@@ -333,8 +333,10 @@ void Game::setNextRound() {
     _parts.ball->ballChanged(currentPlayer == ConstantData::PLAYER_1 ? PlayerInfo::Instance().equipBall()
                                                                      : manager.enemyBallType());
   }
+  // No timer over the result once the last frame is over: nobody has a turn left.
   if (frameOver && _parts.multiTimer != nullptr) {
-    _parts.multiTimer->show(manager.gameMode == GameModeType::MULTI && currentPlayer == ConstantData::PLAYER_1);
+    const bool turnAhead = currentFrame < currentMaxFrame;
+    _parts.multiTimer->show(turnAhead && manager.gameMode == GameModeType::MULTI && currentPlayer == ConstantData::PLAYER_1);
   }
   resetSubCam();
   if (_parts.ingameUI != nullptr) {

@@ -259,6 +259,22 @@ TEST(Game, VersusWithTheOpponentOpeningThrowsFirstEveryFrame) {
   EXPECT_EQ(GameManager::Instance().isWin, ConstantData::WIN);
 }
 
+TEST(Game, NoTurnTimerStaysOverTheVersusResult) {
+  // The local player opens, so the opponent's last ball hands the turn back to us just
+  // as the match ends.
+  RecordingTimer timer;
+  MatchSetup setup;
+  setup.mode = Mode::MULTI;
+  setup.startPlayer = 1;
+  setup.frames = 2;
+  setup.turnTimer = &timer;
+  MatchRun run("3,4,5,2,6,1,2,2", setup);
+  run.play();
+  ASSERT_TRUE(run.popups().finished());
+  ASSERT_FALSE(timer.shown.empty());
+  EXPECT_FALSE(timer.shown.back());
+}
+
 TEST(Game, EqualTotalsAreADraw) {
   MatchSetup setup;
   setup.mode = Mode::OFFLINE;

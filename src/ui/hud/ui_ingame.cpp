@@ -87,11 +87,17 @@ void UIIngame::awake() {
   // In a versus match the opponent's machine shows the item on this player's ball too.
   _itemBox->itemUsedInVersus = [](int itemType) { VersusExchange::sendItemUsed(itemType); };
   _tutorial.emplace(element("tutorial"), _leftController, _rightController);
+  _replayOffer.emplace(gameObject(), element("pinStateNotice/showReplay"), element("replayOverlay"));
 
   onButton("skipCamMove", [this] { skipCamMove(); });
   onButton("showItemBox", [this] { showItemBox(); });
   onButton("showBoxSelect", [this] { showBoxSelectWithSound(); });
   onButton("pause", [this] { pause(); });
+  onButton("showReplay", [this] {
+    playButtonSound();
+    _replayOffer->showReplay();
+  });
+  onButton("skipReplay", [this] { _replayOffer->skipReplay(); });
   onButton("closeTurnNotice", [this] {
     playButtonSound();
     closeTurnNotice();
@@ -155,6 +161,7 @@ void UIIngame::update() {
   if (_currentUI != nullptr && _currentUI->shown()) _currentUI->update(dt);
   _itemBox->update(dt);
   _tutorial->update(dt);
+  _replayOffer->update(UIManager::Instance().isAlreadyPopup());
 }
 
 // --- The match's calls -----------------------------------------------------------------
@@ -317,6 +324,8 @@ void UIIngame::setPinStateNotice(SPLIT_TYPE state, const Score*, const Score& sc
   HudParts::show(_pinStateNotice, true);
   const GameManager& manager = GameManager::Instance();
   const Game* game = Game::Instance();
+  const bool localThrow = game == nullptr || game->currentPlayer != ConstantData::PLAYER_MULTI;
+  _replayOffer->offer(state, localThrow, manager.gameMode == Mode::MULTI);
   const bool flight = strike && manager.gameMode == Mode::STAGE && !manager.isBonusStage && game != nullptr &&
                       game->currentFrame < game->currentMaxFrame;
   stopRoutine(_pinStateRoutine);
@@ -325,6 +334,7 @@ void UIIngame::setPinStateNotice(SPLIT_TYPE state, const Score*, const Score& sc
 
 Routine UIIngame::closePinStateNotice(bool flight) {
   co_await WaitForSeconds(PIN_STATE_NOTICE_SECONDS);
+  _replayOffer->withdraw();
   HudParts::show(_pinStateNotice, false);
   if (Game* game = Game::Instance()) game->setNextRound();
   if (flight) startRoutine(strikeFlight());
@@ -430,6 +440,10 @@ void UIIngame::hideCamSkipButton() {
 }
 
 bool UIIngame::backkey() {
+  if (_replayOffer->playing()) {
+    _replayOffer->skipReplay();
+    return true;
+  }
   pause();
   return true;
 }

@@ -1,0 +1,79 @@
+// Wiring the instant replay into a match scene.
+#include "window/replay_wiring.h"
+
+#include "lane/cameras/replay_camera.h"
+#include "lane/move_ball.h"
+#include "lane/pin.h"
+#include "lane/pin_control.h"
+#include "lane/replay/instant_replay.h"
+#include "lane/scene/physics_match_scene.h"
+#include "match/game.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "profile/constant_data.h"
+#include "ui/hud/ui_ingame.h"
+
+namespace {
+
+/// Hands each counted throw to the replay and the replay to the in-game screen, once
+/// the screen is there (it is made after the match's objects).
+class ReplayLink : public Component {
+ public:
+  ReplayLink(InstantReplay& replay, Game& game) : _replay(replay), _game(game) {}
+
+  void start() override {
+    _counted = _game.ballCounted.add([this](int) { _replay.throwCounted(); });
+    if (UIIngame* screen = UIIngame::Instance()) {
+      ReplayHooks hooks;
+      hooks.hasReplay = [this] { return _replay.hasReplay(); };
+      hooks.play = [this] { _replay.play(); };
+      hooks.skip = [this](bool restoreTime) { _replay.skip(restoreTime); };
+      hooks.playing = [this] { return _replay.playing(); };
+      screen->replayOffer().setHooks(std::move(hooks));
+    }
+  }
+  void onDestroy() override {
+    if (_counted != 0) _game.ballCounted.remove(_counted);
+  }
+
+ private:
+  InstantReplay& _replay;
+  Game& _game;
+  Delegate<int>::Id _counted = 0;
+};
+
+/// The ball's turning model, the twin's, then every pin, as the replay records them.
+std::vector<Transform*> recordedBodies(Scene& scene, const PhysicsMatch& match) {
+  std::vector<Transform*> bodies;
+  GameObject* ballModel = scene.find("Ball/BallModel");
+  if (ballModel == nullptr) return bodies;
+  bodies.push_back(&ballModel->transform());
+  // The twin is inactive until its item: find it among all objects.
+  for (const auto& object : scene.objects()) {
+    if (object->name() == "TwinBallModel") bodies.push_back(&object->transform());
+  }
+  for (const PinControl* rack : match.racks) {
+    for (Pin* pin : rack->_pins) bodies.push_back(&pin->transform());
+  }
+  return bodies;
+}
+
+}  // namespace
+
+namespace ReplayWiring {
+
+InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above) {
+  if (match.game == nullptr || match.ball == nullptr || match.racks.size() != 1) return nullptr;
+  InstantReplay::Parts parts;
+  parts.ball = match.ball;
+  parts.bodies = recordedBodies(scene, match);
+  if (parts.bodies.empty()) return nullptr;
+  parts.director = &ReplayCamera::install(scene, above);
+  Game* game = match.game;
+  parts.isLocalThrow = [game] { return game->currentPlayer != ConstantData::PLAYER_MULTI; };
+  InstantReplay& replay = InstantReplay::install(scene, std::move(parts));
+  scene.createObject("ReplayLink").addComponent<ReplayLink>(replay, *game);
+  return &replay;
+}
+
+}  // namespace ReplayWiring

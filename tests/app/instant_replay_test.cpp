@@ -171,6 +171,7 @@ TEST_F(InstantReplayTest, AStrikeIsOfferedAndItsReplayShowsTheRecordedPosesAndAP
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(hud()->isShown("replayOverlay"));
   EXPECT_TRUE(hud()->isShown("pinStateNotice"));
+  EXPECT_FALSE(offered());  // seen once: the notice goes on without the button
 
   ASSERT_TRUE(runUntilNotice(2));
   EXPECT_EQ(names[1], SPLIT_TYPE::ERROR);

@@ -103,6 +103,7 @@ TEST_F(ReplayOfferScreen, TheScreenMakesWayWhileItPlaysAndComesBackAsItWas) {
   EXPECT_TRUE(notice->activeSelf());
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_FALSE(hiddenBefore.activeSelf());  // what was hidden stays hidden
+  EXPECT_FALSE(offer->offered());  // seen once: the notice goes on without the button
 }
 
 TEST_F(ReplayOfferScreen, APopupOverTheReplayEndsItAndKeepsTheTimeItSet) {
@@ -113,6 +114,7 @@ TEST_F(ReplayOfferScreen, APopupOverTheReplayEndsItAndKeepsTheTimeItSet) {
   EXPECT_FALSE(timeRestored);
   EXPECT_FALSE(overlay->activeSelf());
 
+  offer->offer(SPLIT_TYPE::SPLIT_MADE, true, false);
   offer->showReplay();
   offer->skipReplay();  // a tap, the back key, a pad's B
   EXPECT_FALSE(playing);

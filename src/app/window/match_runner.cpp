@@ -33,6 +33,8 @@
 #include "ui/versus/versus_match_setup.h"
 #include "content/sound/game_sounds.h"
 #include "sound/sound_manager.h"
+#include "services/language_choice.h"
+#include "ui/framework/ui_text_binding.h"
 
 namespace {
 /// The stage a player meets next: the one after the last cleared stage.
@@ -53,6 +55,12 @@ void MatchRunner::chooseMatchFromOptions() {
   if (manager.gameMode == GameManager::GameModeType::MULTI) manager.isComputer = true;
   PlayerInfo::Instance().level = _options.stage > 0 ? _options.stage : nextStageOfProfile();
   _chained = true;
+  // Past the title's start-up too, the match speaks the player's language (the one
+  // chosen in the settings, else the device's).
+  const std::string chosen = LanguageChoice::saved();
+  if (!chosen.empty()) manager.setMyLanguage(chosen);
+  manager.myLanguage();
+  UiTextBinding::followLanguage();
 }
 
 const char* MatchRunner::matchScene() {
@@ -104,7 +112,8 @@ void MatchRunner::build(Scene& scene) {
     scene.createObject("CameraBridge").addComponent<CameraBridge>(*_match->cameras, cameras);
   }
   if (_options.showSubCamera) cameras.useSubCamera(true);
-  ReplayWiring::install(scene, *_match, cameras.subCamera != nullptr ? cameras.subCamera : cameras.mainCamera);
+  ReplayWiring::install(scene, *_match, cameras.subCamera != nullptr ? cameras.subCamera : cameras.mainCamera,
+                        _options.watchReplays);
   if (_match->ball != nullptr) {
     std::vector<Pin*> pins;
     for (PinControl* rack : _match->racks) pins.insert(pins.end(), rack->_pins.begin(), rack->_pins.end());

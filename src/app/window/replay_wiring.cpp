@@ -19,17 +19,24 @@ namespace {
 /// the screen is there (it is made after the match's objects).
 class ReplayLink : public Component {
  public:
-  ReplayLink(InstantReplay& replay, Game& game) : _replay(replay), _game(game) {}
+  ReplayLink(InstantReplay& replay, Game& game, bool watchEveryReplay)
+      : _replay(replay), _game(game), _watchEveryReplay(watchEveryReplay) {}
 
   void start() override {
     _counted = _game.ballCounted.add([this](int) { _replay.throwCounted(); });
-    if (UIIngame* screen = UIIngame::Instance()) {
+    _screen = UIIngame::Instance();
+    if (UIIngame* screen = _screen) {
       ReplayHooks hooks;
       hooks.hasReplay = [this] { return _replay.hasReplay(); };
       hooks.play = [this] { _replay.play(); };
       hooks.skip = [this](bool restoreTime) { _replay.skip(restoreTime); };
       hooks.playing = [this] { return _replay.playing(); };
       screen->replayOffer().setHooks(std::move(hooks));
+    }
+  }
+  void update() override {
+    if (_watchEveryReplay && _screen != nullptr && _screen->replayOffer().offered() && !_replay.playing()) {
+      _screen->replayOffer().showReplay();
     }
   }
   void onDestroy() override {
@@ -39,6 +46,8 @@ class ReplayLink : public Component {
  private:
   InstantReplay& _replay;
   Game& _game;
+  bool _watchEveryReplay;
+  UIIngame* _screen = nullptr;
   Delegate<int>::Id _counted = 0;
 };
 
@@ -62,7 +71,7 @@ std::vector<Transform*> recordedBodies(Scene& scene, const PhysicsMatch& match) 
 
 namespace ReplayWiring {
 
-InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above) {
+InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above, bool watchEveryReplay) {
   if (match.game == nullptr || match.ball == nullptr || match.racks.size() != 1) return nullptr;
   InstantReplay::Parts parts;
   parts.ball = match.ball;
@@ -72,7 +81,7 @@ InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above) {
   Game* game = match.game;
   parts.isLocalThrow = [game] { return game->currentPlayer != ConstantData::PLAYER_MULTI; };
   InstantReplay& replay = InstantReplay::install(scene, std::move(parts));
-  scene.createObject("ReplayLink").addComponent<ReplayLink>(replay, *game);
+  scene.createObject("ReplayLink").addComponent<ReplayLink>(replay, *game, watchEveryReplay);
   return &replay;
 }
 

@@ -12,7 +12,8 @@ struct PhysicsMatch;
 namespace ReplayWiring {
 
 /// Adds the replay to a match scene just built; `above` is the match's highest camera
-/// (null: none). Returns null where the match has no replay.
-InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above);
+/// (null: none). With `watchEveryReplay` each replay offered plays at once (a
+/// development run). Returns null where the match has no replay.
+InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above, bool watchEveryReplay = false);
 
 }  // namespace ReplayWiring

@@ -56,10 +56,11 @@ RecordedPose ReplayCamera::shotPose(Shot shot, const Vector3& ball, float second
       return looking(eye, RACK_CENTRE + Vector3(-0.2f, 0.1f, 0.0f));
     }
     case Shot::SIDE: {
-      // High on the left of the deck, looking across and down at the fallen pins.
-      const float drift = std::min(seconds, 3.0f) * 0.25f;
-      const Vector3 eye{-distance * 0.55f, 3.6f, RACK_CENTRE.z - distance * 0.6f + drift};
-      return looking(eye, RACK_CENTRE + Vector3(0.3f, -0.4f, 0.3f));
+      // From over the left gutter beside the deck, across at the pins as they fall and
+      // scatter into the pit: under the masking panel, in front of the kickback.
+      const float drift = std::min(seconds, 3.0f) * 0.2f;
+      const Vector3 eye{-3.7f, 2.4f, RACK_CENTRE.z - 1.5f - distance * 0.15f + drift};
+      return looking(eye, RACK_CENTRE + Vector3(0.8f, -0.3f, 1.4f));
     }
   }
   return looking({0, 2, -6}, RACK_CENTRE);

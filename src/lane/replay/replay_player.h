@@ -22,7 +22,7 @@ class ReplayPlayer : public Component {
   /// Where the ball meets the front of the rack: the camera moves to the pins there.
   static constexpr float PIN_DECK_Z = 84.0f;
   /// Seconds of the low shot at the pins before the side view.
-  static constexpr float LOW_SHOT_SECONDS = 1.2f;
+  static constexpr float LOW_SHOT_SECONDS = 1.0f;
   /// With slow motion near the impact: recorded seconds played slowly before the ball
   /// reaches PIN_DECK_Z and after it.
   static constexpr float SLOW_LEAD_SECONDS = 0.15f;

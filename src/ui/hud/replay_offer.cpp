@@ -40,6 +40,8 @@ bool ReplayOffer::offered() const { return _button != nullptr && _button->active
 void ReplayOffer::showReplay() {
   if (_replaying || !offered() || !_hooks.play) return;
   _hooks.play();
+  // Seen once is enough: the notice goes on without the button.
+  if (playing()) withdraw();
   if (playing()) makeWay(true);
 }
 

@@ -138,6 +138,37 @@ TEST_F(ReplayTest, ASkipEndsAtOnceAndASlowReplayBlendsBetweenSteps) {
   EXPECT_LT(glm::length(bodies[0]->position() - ballBefore), 1e-4f);
 }
 
+TEST_F(ReplayTest, ABodyOffTheLaneWhenTheThrowBeganIsHiddenWhileItPlaysAndComesBackAfter) {
+  ThrowRecording take = recorder->last();
+  std::vector<bool> shown(bodies.size(), true);
+  shown[4] = false;  // a pin the frame's first ball had cleared away
+  take.setShown(shown);
+  bodies[4]->gameObject().setActive(true);   // on the lane now (a fresh rack)
+  bodies[5]->gameObject().setActive(false);  // hidden now, on the lane in the record
+  player->play(take, bodies, nullptr);
+  EXPECT_FALSE(bodies[4]->gameObject().activeSelf());
+  EXPECT_TRUE(bodies[5]->gameObject().activeSelf());
+  player->skip();
+  EXPECT_TRUE(bodies[4]->gameObject().activeSelf());
+  EXPECT_FALSE(bodies[5]->gameObject().activeSelf());
+}
+
+TEST_F(ReplayTest, ASlowReplayAroundTheImpactPlaysTheRestAtItsOwnSpeed) {
+  const ThrowRecording take = recorder->last();
+  player->slowNearImpact = true;
+  player->play(take, bodies, nullptr, 1.0f);
+  float impact = -1.0f;
+  for (int f = 0; f < take.frameCount() && impact < 0.0f; ++f) {
+    if (take.pose(f, 0).position.z >= ReplayPlayer::PIN_DECK_Z) impact = static_cast<float>(f) * ThrowRecording::FRAME_SECONDS;
+  }
+  ASSERT_GT(impact, 1.0f);
+  EXPECT_EQ(player->speedAt(0.0f), 1.0f);
+  EXPECT_EQ(player->speedAt(impact), ReplayPlayer::SLOW_SPEED);
+  EXPECT_EQ(player->speedAt(impact + ReplayPlayer::SLOW_SECONDS - 0.01f), ReplayPlayer::SLOW_SPEED);
+  EXPECT_EQ(player->speedAt(impact + ReplayPlayer::SLOW_SECONDS + 0.01f), 1.0f);
+  player->skip();
+}
+
 TEST(ThrowRecording, PackingKeepsPositionsAndTurnsWithinItsSteps) {
   struct Case {
     Vector3 position;

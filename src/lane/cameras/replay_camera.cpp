@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Over the left gutter, inside the kickback.
+constexpr float SIDE_X = -3.7f;
+
 /// The middle of the rack, a little above the deck.
 const Vector3 RACK_CENTRE{0.0f, 0.7f, LaneDimensions::HEAD_PIN_Z + 1.5f * LaneDimensions::PIN_ROW_SPACING};
 
@@ -56,11 +59,14 @@ RecordedPose ReplayCamera::shotPose(Shot shot, const Vector3& ball, float second
       return looking(eye, RACK_CENTRE + Vector3(-0.2f, 0.1f, 0.0f));
     }
     case Shot::SIDE: {
-      // From over the left gutter beside the deck, across at the pins as they fall and
-      // scatter into the pit: under the masking panel, in front of the kickback.
-      const float drift = std::min(seconds, 3.0f) * 0.2f;
-      const Vector3 eye{-3.7f, 2.4f, RACK_CENTRE.z - 1.5f - distance * 0.15f + drift};
-      return looking(eye, RACK_CENTRE + Vector3(0.8f, -0.3f, 1.4f));
+      // From over the left gutter, across at the pins as they fall and scatter into the
+      // pit: under the masking panel, in front of the kickback; farther down the lane in
+      // a narrow window. It stands still: the pins are the motion.
+      const Vector3 target = RACK_CENTRE + Vector3(0.2f, -0.3f, 1.0f);
+      const float across = target.x - SIDE_X;
+      const float away = std::max(distance * 0.8f, across + 0.5f);
+      const Vector3 eye{SIDE_X, 2.4f, target.z - std::sqrt(away * away - across * across)};
+      return looking(eye, target);
     }
   }
   return looking({0, 2, -6}, RACK_CENTRE);

@@ -1,8 +1,8 @@
 // The replay's own camera: it draws only while a replay plays, over the match's cameras,
 // and films the three shots of a replay: behind the ball as it runs down the lane, low
-// in front of the rack as it hits, then from the side, over the gutter, while the pins fall. Each
-// shot keeps the rack in the picture whatever the window's shape (it stands farther
-// back in a tall, narrow window).
+// in front of the rack as it hits, then from the side, over the gutter, while the pins
+// fall. Each shot keeps the rack in the picture whatever the window's shape (it stands
+// farther back in a tall, narrow window).
 #pragma once
 
 #include "lane/replay/replay_director.h"

@@ -11,6 +11,7 @@
 #include "lane/replay/instant_replay.h"
 #include "lane/replay/replay_player.h"
 #include "lane/replay/throw_recorder.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/time.h"
 #include "ui_hud/hud_test_fixture.h"
 #include "window/replay_wiring.h"
@@ -32,6 +33,23 @@ class TruthTaker : public Component {
  private:
   InstantReplay& _replay;
   std::vector<Transform*> _bodies;
+};
+
+/// Notes when each sound was played, as seconds of the replay shown.
+class HeardSounds : public AudioDevice {
+ public:
+  explicit HeardSounds(InstantReplay& replay) : _replay(replay) {}
+  void playOneShot(const std::shared_ptr<const AudioClip>&, float, float) override {
+    at.push_back(_replay.playing() ? _replay.player().playhead() : -1.0f);
+  }
+  void playMusic(const std::shared_ptr<const AudioClip>&, float) override {}
+  void stopMusic() override {}
+  void setMuted(bool) override {}
+  bool muted() const override { return false; }
+  std::vector<float> at;
+
+ private:
+  InstantReplay& _replay;
 };
 
 /// Everything a match decides and where its live ball and pins are, to the last bit.
@@ -140,6 +158,8 @@ TEST_F(InstantReplayTest, AStrikeIsOfferedAndItsReplayShowsTheRecordedPosesAndAP
     }
   }
 
+  HeardSounds heard(*replay);
+  AudioDevice::install(&heard);
   tap("showReplay");
   ASSERT_TRUE(replay->playing());
   EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -166,6 +186,18 @@ TEST_F(InstantReplayTest, AStrikeIsOfferedAndItsReplayShowsTheRecordedPosesAndAP
     engine.runFrame();
   }
   EXPECT_GT(stepsShownExactly, 20);
+  // Heard: the release as it starts, then the ball on the pins and their clatter when
+  // the first pin moves, a little after the ball reached the deck.
+  AudioDevice::install(nullptr);
+  float ballAtDeck = -1.0f;
+  for (int f = 0; f < take.frameCount() && ballAtDeck < 0.0f; ++f) {
+    if (take.pose(f, 0).position.z >= ReplayPlayer::PIN_DECK_Z) ballAtDeck = static_cast<float>(f) * ThrowRecording::FRAME_SECONDS;
+  }
+  ASSERT_EQ(heard.at.size(), 3u);
+  EXPECT_EQ(heard.at[0], 0.0f);
+  EXPECT_GT(heard.at[1], ballAtDeck);
+  EXPECT_LT(heard.at[1], ballAtDeck + 1.0f);
+  EXPECT_EQ(heard.at[2], heard.at[1]);
   // Slow around the impact: longer than the throw itself took.
   EXPECT_GT(framesShown, static_cast<int>(take.seconds() * 60.0f) + 60);
   EXPECT_EQ(Time::timeScale(), 1.0f);

@@ -77,6 +77,7 @@ InstantReplay* install(Scene& scene, PhysicsMatch& match, const Camera* above, b
   parts.ball = match.ball;
   parts.bodies = recordedBodies(scene, match);
   if (parts.bodies.empty()) return nullptr;
+  parts.firstPin = static_cast<int>(parts.bodies.size() - match.racks.front()->_pins.size());
   parts.director = &ReplayCamera::install(scene, above);
   Game* game = match.game;
   parts.isLocalThrow = [game] { return game->currentPlayer != ConstantData::PLAYER_MULTI; };

@@ -1,10 +1,23 @@
 #include "lane/replay/instant_replay.h"
 
+#include "lane/ball_builder.h"
+#include "lane/pin.h"
 #include "lane/replay/replay_player.h"
 #include "lane/replay/throw_recorder.h"
 #include "match/match_ball.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_device.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+
+namespace {
+
+/// How far a pin moves from its place before the impact is heard (units).
+constexpr float PIN_MOTION = 0.02f;
+
+void playClip(const char* name, float volume) { AudioDevice::current().playOneShot(AudioClips::get(name), volume, 0.0f); }
+
+}  // namespace
 
 InstantReplay& InstantReplay::install(Scene& scene, Parts parts) {
   GameObject& object = scene.createObject("InstantReplay");
@@ -44,7 +57,32 @@ void InstantReplay::play() {
   if (!_ready || playing()) return;
   _cast.setOn(true);
   _player->play(_recorder->last(), _cast.standIns(), _parts.director);
-  if (!_player->playing()) _cast.setOn(false);
+  if (!_player->playing()) {
+    _cast.setOn(false);
+    return;
+  }
+  _impactAt = firstPinMotion(_recorder->last());
+  _impactHeard = false;
+  playClip(BallSounds::THROW, 1.0f);
+}
+
+float InstantReplay::firstPinMotion(const ThrowRecording& take) const {
+  for (int frame = 1; frame < take.frameCount(); ++frame) {
+    for (int body = _parts.firstPin; body < take.bodyCount(); ++body) {
+      if (!take.shown(body)) continue;
+      if (glm::length(take.pose(frame, body).position - take.pose(0, body).position) > PIN_MOTION) {
+        return static_cast<float>(frame) * ThrowRecording::FRAME_SECONDS;
+      }
+    }
+  }
+  return -1.0f;
+}
+
+void InstantReplay::update() {
+  if (!playing() || _impactHeard || _impactAt < 0.0f || _player->playhead() < _impactAt) return;
+  _impactHeard = true;
+  playClip(BallSounds::PIN, 1.0f);
+  playClip(PinSounds::PIN, 0.8f);
 }
 
 void InstantReplay::skip(bool restoreTime) { _player->skip(restoreTime); }

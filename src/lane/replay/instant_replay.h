@@ -1,7 +1,8 @@
 // The instant replay of a match: every local throw is recorded from its release (the
 // ball's first physics step on the move) until the match has counted it, and the last
 // one can be played back on stand-ins of the ball and pins, filmed by a director, at
-// normal speed and slowly around the impact, while the match stands still.
+// normal speed and slowly around the impact, while the match stands still. It is heard
+// too: the release as it starts, the ball on the pins and their clatter at the impact.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,8 @@ class InstantReplay : public Component {
     /// What is recorded and shown: the ball's turning model first, then its twin's and
     /// the pins.
     std::vector<Transform*> bodies;
+    /// Index of the first pin in `bodies` (after the ball's models).
+    int firstPin = 1;
     /// Films the replay (null: nothing moves the camera).
     ReplayDirector* director = nullptr;
     /// Whether the throw now rolling is one to record (a local player's; the versus
@@ -53,12 +56,18 @@ class InstantReplay : public Component {
   Delegate<> finished;
 
   void fixedUpdate() override;
+  void update() override;
 
  private:
+  float firstPinMotion(const ThrowRecording& take) const;
+
   Parts _parts;
   ThrowRecorder* _recorder = nullptr;
   ReplayPlayer* _player = nullptr;
   ReplayCast _cast;
   bool _wasMoving = false;
   bool _ready = false;
+  /// Seconds into the recording when a pin first moves (-1: none did).
+  float _impactAt = -1.0f;
+  bool _impactHeard = false;
 };

@@ -23,7 +23,7 @@ double throwsMilliseconds(ThrowLab& lab, ThrowRecorder& recorder, int throws, bo
   double total = 0.0;
   steps = 0;
   for (int i = 0; i < throws; ++i) {
-    if (record) recorder.start();
+    if (record) recorder.startTake();
     const auto begin = Steady::now();
     lab.throwComputerFirstBall();
     total += millisecondsOf(Steady::now() - begin);
@@ -43,11 +43,11 @@ int main() {
   recorder.watch(bodies);
 
   // The recorder's own work per step, timed directly over many steps.
-  recorder.start();
+  recorder.startTake();
   constexpr int FRAMES = 200000;
   const auto begin = Steady::now();
   for (int i = 0; i < FRAMES; ++i) {
-    if (i % 900 == 0) recorder.start();  // stay under the longest-throw limit
+    if (i % 900 == 0) recorder.startTake();  // stay under the longest-throw limit
     recorder.fixedUpdate();
   }
   const double recordMicros = millisecondsOf(Steady::now() - begin) * 1000.0 / FRAMES;

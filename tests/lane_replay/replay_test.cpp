@@ -2,12 +2,14 @@
 // the lane, the camera and the match's time as they were.
 #include <gtest/gtest.h>
 
+#include "lane/cameras/replay_camera.h"
 #include "lane/move_ball.h"
 #include "lane/pin.h"
 #include "lane/replay/replay_player.h"
 #include "lane/replay/throw_recorder.h"
 #include "lane/scene/throw_lab.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -49,7 +51,7 @@ class ReplayTest : public ::testing::Test {
     player = &object.addComponent<ReplayPlayer>();
     recorder->watch(bodies);
     truth->bodies = bodies;
-    recorder->start();
+    recorder->startTake();
     truth->on = true;
     outcome = lab.throwComputerFirstBall();
     recorder->stop();
@@ -89,16 +91,15 @@ TEST_F(ReplayTest, PlayingBackShowsTheRecordedPosesExactlyAndPutsEverythingBack)
   const ThrowRecording take = recorder->last();
   std::vector<RecordedPose> before;
   for (Transform* body : bodies) before.push_back({body->position(), body->rotation()});
-  GameObject& cameraObject = lab.engine().activeScene().createObject("ReplayCamera");
-  cameraObject.transform().setPosition({1, 2, 3});
-  const Vector3 cameraBefore = cameraObject.transform().position();
+  ReplayCamera& camera = ReplayCamera::install(lab.engine().activeScene(), nullptr);
   const float scaleBefore = Time::timeScale();
   bool ended = false;
   player->finished.add([&] { ended = true; });
 
   // A frame of the lab's clock is 1/60 s: at 1.2x each frame shows the next physics step.
-  player->play(take, bodies, &cameraObject.transform(), 1.2f);
+  player->play(take, bodies, &camera, 1.2f);
   EXPECT_EQ(Time::timeScale(), 0.0f);  // the match stands still
+  EXPECT_TRUE(camera.camera()->enabled());  // the replay's camera draws
   std::vector<ReplayPlayer::Shot> shots;
   for (int f = 0; player->playing(); ++f) {
     ASSERT_LT(f, take.frameCount() + 5);
@@ -121,7 +122,7 @@ TEST_F(ReplayTest, PlayingBackShowsTheRecordedPosesExactlyAndPutsEverythingBack)
     EXPECT_LT(glm::length(bodies[b]->position() - before[b].position), 1e-4f);
     EXPECT_LT(angleBetween(bodies[b]->rotation(), before[b].rotation), 1e-3f);
   }
-  EXPECT_EQ(cameraObject.transform().position(), cameraBefore);
+  EXPECT_FALSE(camera.camera()->enabled());  // the match's cameras draw again
   EXPECT_EQ(Time::timeScale(), scaleBefore);
 }
 
@@ -135,6 +136,37 @@ TEST_F(ReplayTest, ASkipEndsAtOnceAndASlowReplayBlendsBetweenSteps) {
   player->skip();
   EXPECT_FALSE(player->playing());
   EXPECT_LT(glm::length(bodies[0]->position() - ballBefore), 1e-4f);
+}
+
+TEST_F(ReplayTest, ABodyOffTheLaneWhenTheThrowBeganIsHiddenWhileItPlaysAndComesBackAfter) {
+  ThrowRecording take = recorder->last();
+  std::vector<bool> shown(bodies.size(), true);
+  shown[4] = false;  // a pin the frame's first ball had cleared away
+  take.setShown(shown);
+  bodies[4]->gameObject().setActive(true);   // on the lane now (a fresh rack)
+  bodies[5]->gameObject().setActive(false);  // hidden now, on the lane in the record
+  player->play(take, bodies, nullptr);
+  EXPECT_FALSE(bodies[4]->gameObject().activeSelf());
+  EXPECT_TRUE(bodies[5]->gameObject().activeSelf());
+  player->skip();
+  EXPECT_TRUE(bodies[4]->gameObject().activeSelf());
+  EXPECT_FALSE(bodies[5]->gameObject().activeSelf());
+}
+
+TEST_F(ReplayTest, ASlowReplayAroundTheImpactPlaysTheRestAtItsOwnSpeed) {
+  const ThrowRecording take = recorder->last();
+  player->slowNearImpact = true;
+  player->play(take, bodies, nullptr, 1.0f);
+  float impact = -1.0f;
+  for (int f = 0; f < take.frameCount() && impact < 0.0f; ++f) {
+    if (take.pose(f, 0).position.z >= ReplayPlayer::PIN_DECK_Z) impact = static_cast<float>(f) * ThrowRecording::FRAME_SECONDS;
+  }
+  ASSERT_GT(impact, 1.0f);
+  EXPECT_EQ(player->speedAt(0.0f), 1.0f);
+  EXPECT_EQ(player->speedAt(impact), ReplayPlayer::SLOW_SPEED);
+  EXPECT_EQ(player->speedAt(impact + ReplayPlayer::SLOW_SECONDS - 0.01f), ReplayPlayer::SLOW_SPEED);
+  EXPECT_EQ(player->speedAt(impact + ReplayPlayer::SLOW_SECONDS + 0.01f), 1.0f);
+  player->skip();
 }
 
 TEST(ThrowRecording, PackingKeepsPositionsAndTurnsWithinItsSteps) {
@@ -153,6 +185,31 @@ TEST(ThrowRecording, PackingKeepsPositionsAndTurnsWithinItsSteps) {
     }
     EXPECT_LT(angleBetween(kept.rotation, pose.rotation), 0.001f);
   }
+}
+
+TEST(ThrowRecorder, JoiningASceneRecordsNothingUntilATakeStarts) {
+  ThrowLab lab{0, 7};
+  ThrowRecorder& recorder = lab.engine().activeScene().createObject("Recorder").addComponent<ThrowRecorder>();
+  recorder.watch(bodiesOf(lab));
+  for (int f = 0; f < 30; ++f) lab.engine().runFrame();
+  EXPECT_FALSE(recorder.recording());
+  EXPECT_EQ(recorder.last().frameCount(), 0);
+  recorder.startTake();
+  for (int f = 0; f < 3; ++f) lab.engine().runFrame();
+  EXPECT_TRUE(recorder.recording());
+  EXPECT_GT(recorder.last().frameCount(), 0);
+}
+
+TEST(ThrowRecorder, KeepsWhichBodiesWereOnTheLaneWhenTheThrowBegan) {
+  ThrowLab lab{0, 7};
+  std::vector<Transform*> bodies = bodiesOf(lab);
+  bodies[3]->gameObject().setActive(false);  // a pin cleared away by the frame's first ball
+  ThrowRecorder& recorder = lab.engine().activeScene().createObject("Recorder").addComponent<ThrowRecorder>();
+  recorder.watch(bodies);
+  recorder.startTake();
+  lab.engine().runFrame();
+  bodies[3]->gameObject().setActive(true);
+  for (int b = 0; b < static_cast<int>(bodies.size()); ++b) EXPECT_EQ(recorder.last().shown(b), b != 3) << b;
 }
 
 }  // namespace

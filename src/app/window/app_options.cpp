@@ -71,8 +71,9 @@ const char* const APP_USAGE =
     "  --bg N, --lane N, --ball N          show background 0..5, lane 0..5, ball 0..9\n"
     "  --frames N                          draw N frames, print when the first is on\n"
     "                                      screen, exit (timing the start-up)\n"
-    "  --obstacles, --preview, --sub-camera, --seed S\n"
-    "                                      looks and runs for development\n"
+    "  --obstacles, --preview, --sub-camera, --seed S, --watch-replays\n"
+    "                                      looks and runs for development (the last\n"
+    "                                      plays every replay offered)\n"
     "  --version                           the game's version\n"
     "  --help                              this text\n";
 
@@ -118,6 +119,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
       if (!value(options.script)) return std::nullopt;
     } else if (arg == "--sub-camera") {
       options.showSubCamera = true;
+    } else if (arg == "--watch-replays") {
+      options.watchReplays = true;
     } else if (arg == "--mode") {
       if (!value(v)) return std::nullopt;
       options.mode = modeOf(v);

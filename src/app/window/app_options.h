@@ -37,6 +37,8 @@ struct AppOptions {
   /// The dressed lane without physics (looking at the art).
   bool preview = false;
   bool showSubCamera = false;
+  /// Every replay offered is played at once (for looking at the replay's shots).
+  bool watchReplays = false;
   /// --mode, --stage or --bonus: start in that match rather than at the title.
   bool matchChosen = false;
   /// A UI script to play in the window.

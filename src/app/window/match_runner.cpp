@@ -21,6 +21,7 @@
 #include "window/look_sync.h"
 #include "window/room_sync.h"
 #include "window/obstacle_dressing.h"
+#include "window/replay_wiring.h"
 #include "stage/map_tools.h"
 #include "match/match_stage_builder.h"
 #include "lane/move_ball.h"
@@ -111,6 +112,8 @@ void MatchRunner::build(Scene& scene) {
     scene.createObject("CameraBridge").addComponent<CameraBridge>(*_match->cameras, cameras);
   }
   if (_options.showSubCamera) cameras.useSubCamera(true);
+  ReplayWiring::install(scene, *_match, cameras.subCamera != nullptr ? cameras.subCamera : cameras.mainCamera,
+                        _options.watchReplays);
   if (_match->ball != nullptr) {
     std::vector<Pin*> pins;
     for (PinControl* rack : _match->racks) pins.insert(pins.end(), rack->_pins.begin(), rack->_pins.end());

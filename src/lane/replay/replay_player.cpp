@@ -4,51 +4,75 @@
 #include <cmath>
 
 #include "platform/core/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
 namespace {
 
-RecordedPose poseOf(const Transform& transform) { return {transform.position(), transform.rotation()}; }
+/// The pose relative to the parent: putting it back restores the object to the last bit.
+RecordedPose localPoseOf(const Transform& transform) { return {transform.localPosition(), transform.localRotation()}; }
 
-void apply(Transform& transform, const RecordedPose& pose) {
+void applyLocal(Transform& transform, const RecordedPose& pose) {
+  transform.setLocalPosition(pose.position);
+  transform.setLocalRotation(pose.rotation);
+}
+
+void applyWorld(Transform& transform, const RecordedPose& pose) {
   transform.setPosition(pose.position);
   transform.setRotation(pose.rotation);
 }
 
-/// A camera at `eye` looking at `target`.
-RecordedPose looking(const Vector3& eye, const Vector3& target) {
-  return {eye, math::lookRotation(target - eye)};
-}
-
 }  // namespace
 
-void ReplayPlayer::play(const ThrowRecording& recording, const std::vector<Transform*>& bodies, Transform* camera,
-                        float speed) {
+void ReplayPlayer::play(const ThrowRecording& recording, const std::vector<Transform*>& bodies,
+                        ReplayDirector* director, float speed) {
   if (_playing) skip();
   if (recording.frameCount() == 0 || bodies.empty() || static_cast<int>(bodies.size()) != recording.bodyCount()) return;
   _recording = recording;
   _bodies = bodies;
   _saved.clear();
-  for (Transform* body : _bodies) _saved.push_back(poseOf(*body));
-  _camera = camera;
-  if (_camera != nullptr) _savedCamera = poseOf(*_camera);
+  _savedActive.clear();
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    GameObject& object = _bodies[i]->gameObject();
+    _saved.push_back(localPoseOf(*_bodies[i]));
+    _savedActive.push_back(object.activeSelf());
+    const bool shown = _recording.shown(static_cast<int>(i));
+    if (object.activeSelf() != shown) object.setActive(shown);
+  }
+  _director = director;
   _savedTimeScale = Time::timeScale();
   Time::setTimeScale(0.0f);  // the match waits; the replay runs on real time
   _speed = std::clamp(speed, 0.05f, 4.0f);
   _playhead = 0.0f;
+  _impactAt = impactSeconds();
   _pinsReachedAt = -1.0f;
+  _shotStartedAt = 0.0f;
   _shot = Shot::BEHIND_BALL;
   _playing = true;
+  if (_director != nullptr) _director->beginReplay();
   show(0.0f);
+}
+
+float ReplayPlayer::impactSeconds() const {
+  for (int frame = 0; frame < _recording.frameCount(); ++frame) {
+    if (_recording.pose(frame, 0).position.z >= PIN_DECK_Z) return static_cast<float>(frame) * ThrowRecording::FRAME_SECONDS;
+  }
+  return -1.0f;
+}
+
+float ReplayPlayer::speedAt(float seconds) const {
+  if (!slowNearImpact || _impactAt < 0.0f) return _speed;
+  const bool nearImpact = seconds >= _impactAt - SLOW_LEAD_SECONDS && seconds < _impactAt + SLOW_SECONDS;
+  return nearImpact ? std::min(_speed, SLOW_SPEED) : _speed;
 }
 
 void ReplayPlayer::update() {
   if (!_playing) return;
-  _playhead += Time::unscaledDeltaTime() * _speed;
+  _playhead += Time::unscaledDeltaTime() * speedAt(_playhead);
   const float last = static_cast<float>(_recording.frameCount() - 1) * ThrowRecording::FRAME_SECONDS;
   if (_playhead >= last) {
     show(last);
-    finish();
+    finish(true);
     return;
   }
   show(_playhead);
@@ -73,39 +97,35 @@ void ReplayPlayer::show(float seconds) {
       shown.position = glm::mix(a.position, b.position, t);
       shown.rotation = glm::slerp(a.rotation, b.rotation, t);
     }
-    apply(*_bodies[static_cast<std::size_t>(body)], shown);
+    applyWorld(*_bodies[static_cast<std::size_t>(body)], shown);
     _shown[static_cast<std::size_t>(body)] = shown;
     if (body == 0) ball = shown;
   }
-  placeCamera(ball, seconds);
+  chooseShot(ball, seconds);
+  if (_director != nullptr) _director->showShot(_shot, ball, seconds - _shotStartedAt);
 }
 
-void ReplayPlayer::placeCamera(const RecordedPose& ball, float seconds) {
+void ReplayPlayer::chooseShot(const RecordedPose& ball, float seconds) {
   if (_pinsReachedAt < 0.0f && ball.position.z >= PIN_DECK_Z) _pinsReachedAt = seconds;
-  if (_pinsReachedAt < 0.0f) _shot = Shot::BEHIND_BALL;
-  else if (seconds - _pinsReachedAt < LOW_SHOT_SECONDS) _shot = Shot::LOW_AT_PINS;
-  else _shot = Shot::SIDE;
-  if (_camera == nullptr) return;
-  const Vector3 rack{0.0f, 0.8f, 100.0f};
-  switch (_shot) {
-    case Shot::BEHIND_BALL: {
-      const Vector3 target = ball.position + Vector3(0, 0, 10);
-      apply(*_camera, looking(ball.position + Vector3(0, 2.2f, -7.0f), target));
-      break;
-    }
-    case Shot::LOW_AT_PINS: apply(*_camera, looking({2.6f, 0.7f, 91.0f}, rack)); break;
-    case Shot::SIDE: apply(*_camera, looking({9.5f, 3.0f, 99.0f}, rack + Vector3(0, -0.3f, 1.5f))); break;
-  }
+  Shot shot = Shot::SIDE;
+  if (_pinsReachedAt < 0.0f) shot = Shot::BEHIND_BALL;
+  else if (seconds - _pinsReachedAt < LOW_SHOT_SECONDS) shot = Shot::LOW_AT_PINS;
+  if (shot != _shot) _shotStartedAt = seconds;
+  _shot = shot;
 }
 
-void ReplayPlayer::skip() {
-  if (_playing) finish();
+void ReplayPlayer::skip(bool restoreTime) {
+  if (_playing) finish(restoreTime);
 }
 
-void ReplayPlayer::finish() {
+void ReplayPlayer::finish(bool restoreTime) {
   _playing = false;
-  for (std::size_t i = 0; i < _bodies.size() && i < _saved.size(); ++i) apply(*_bodies[i], _saved[i]);
-  if (_camera != nullptr) apply(*_camera, _savedCamera);
-  Time::setTimeScale(_savedTimeScale);
+  for (std::size_t i = 0; i < _bodies.size() && i < _saved.size(); ++i) {
+    applyLocal(*_bodies[i], _saved[i]);
+    GameObject& object = _bodies[i]->gameObject();
+    if (object.activeSelf() != _savedActive[i]) object.setActive(_savedActive[i]);
+  }
+  if (_director != nullptr) _director->endReplay();
+  if (restoreTime) Time::setTimeScale(_savedTimeScale);
   finished();
 }

@@ -1,5 +1,6 @@
 #include "lane/replay/throw_recorder.h"
 
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
 void ThrowRecorder::watch(std::vector<Transform*> bodies) {
@@ -9,8 +10,12 @@ void ThrowRecorder::watch(std::vector<Transform*> bodies) {
   _recording = false;
 }
 
-void ThrowRecorder::start() {
+void ThrowRecorder::startTake() {
   _take = ThrowRecording(static_cast<int>(_bodies.size()));
+  std::vector<bool> shown;
+  shown.reserve(_bodies.size());
+  for (const Transform* body : _bodies) shown.push_back(body->gameObject().activeInHierarchy());
+  _take.setShown(std::move(shown));
   _recording = !_bodies.empty();
 }
 

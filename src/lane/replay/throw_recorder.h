@@ -15,8 +15,9 @@ class ThrowRecorder : public Component {
 
   /// The bodies to record, in the order their poses are stored.
   void watch(std::vector<Transform*> bodies);
-  /// Starts a new recording (the last one is dropped).
-  void start();
+  /// Starts a new recording (the last one is dropped). Not the component's `start`:
+  /// a recorder joining a scene records nothing until it is told to.
+  void startTake();
   void stop() { _recording = false; }
   bool recording() const { return _recording; }
   const ThrowRecording& last() const { return _take; }

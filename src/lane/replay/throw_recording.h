@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -39,10 +40,18 @@ class ThrowRecording {
   RecordedPose pose(int index, int body) const;
   void clear() { _bytes.clear(); }
 
+  /// Which bodies were on the lane when the throw began (a pin cleared away by an
+  /// earlier ball of the frame was not); every body counts as shown until this is set.
+  void setShown(std::vector<bool> shown) { _shown = std::move(shown); }
+  bool shown(int body) const {
+    return body < 0 || body >= static_cast<int>(_shown.size()) || _shown[static_cast<std::size_t>(body)];
+  }
+
   /// What packing and unpacking make of a pose (its shown form).
   static RecordedPose packed(const RecordedPose& pose);
 
  private:
   int _bodyCount = 0;
   std::vector<std::uint8_t> _bytes;
+  std::vector<bool> _shown;
 };

@@ -89,12 +89,18 @@ void UIIngame::awake() {
   // In a versus match the opponent's machine shows the item on this player's ball too.
   _itemBox->itemUsedInVersus = [](int itemType) { VersusExchange::sendItemUsed(itemType); };
   _tutorial.emplace(element("tutorial"), _leftController, _rightController);
+  _replayOffer.emplace(gameObject(), element("pinStateNotice/showReplay"), element("replayOverlay"));
 
   onButton("skipCamMove", [this] { skipCamMove(); });
   onButton("showItemBox", [this] { showItemBox(); });
   onButton("showBallChange", [this] { showBallChange(); });
   onButton("showBoxSelect", [this] { showBoxSelectWithSound(); });
   onButton("pause", [this] { pause(); });
+  onButton("showReplay", [this] {
+    playButtonSound();
+    _replayOffer->showReplay();
+  });
+  onButton("skipReplay", [this] { _replayOffer->skipReplay(); });
   onButton("closeTurnNotice", [this] {
     playButtonSound();
     closeTurnNotice();
@@ -173,6 +179,7 @@ void UIIngame::update() {
   if (_currentUI != nullptr && _currentUI->shown()) _currentUI->update(dt);
   _itemBox->update(dt);
   _tutorial->update(dt);
+  _replayOffer->update(UIManager::Instance().isAlreadyPopup());
 }
 
 // --- The match's calls -----------------------------------------------------------------
@@ -338,6 +345,8 @@ void UIIngame::setPinStateNotice(SPLIT_TYPE state, const Score*, const Score& sc
   HudParts::show(_pinStateNotice, true);
   const GameManager& manager = GameManager::Instance();
   const Game* game = Game::Instance();
+  const bool localThrow = game == nullptr || game->currentPlayer != ConstantData::PLAYER_MULTI;
+  _replayOffer->offer(state, localThrow, manager.gameMode == Mode::MULTI);
   const bool flight = strike && manager.gameMode == Mode::STAGE && !manager.isBonusStage && game != nullptr &&
                       game->currentFrame < game->currentMaxFrame;
   stopRoutine(_pinStateRoutine);
@@ -346,6 +355,7 @@ void UIIngame::setPinStateNotice(SPLIT_TYPE state, const Score*, const Score& sc
 
 Routine UIIngame::closePinStateNotice(bool flight) {
   co_await WaitForSeconds(PIN_STATE_NOTICE_SECONDS);
+  _replayOffer->withdraw();
   HudParts::show(_pinStateNotice, false);
   if (Game* game = Game::Instance()) game->setNextRound();
   if (flight) startRoutine(strikeFlight());
@@ -461,6 +471,10 @@ void UIIngame::hideCamSkipButton() {
 }
 
 bool UIIngame::backkey() {
+  if (_replayOffer->playing()) {
+    _replayOffer->skipReplay();
+    return true;
+  }
   pause();
   return true;
 }

@@ -13,6 +13,7 @@
 #include "match/match_screen.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/hud/item_box.h"
+#include "ui/hud/replay_offer.h"
 #include "ui/hud/score_panel.h"
 #include "ui/hud/tutorial_overlay.h"
 
@@ -93,6 +94,8 @@ class UIIngame : public UIScreen, public MatchScreen {
   ScorePanel* currentPanel() { return _currentUI; }
   ScorePanel* panel(int mode);
   ItemBoxPanel& itemBox() { return *_itemBox; }
+  /// The instant replay's button and overlay (the scene that records throws sets its hooks).
+  ReplayOffer& replayOffer() { return *_replayOffer; }
   TutorialOverlay& tutorial() { return *_tutorial; }
   bool isTurnNoticeWaiting() const { return _turnNoticeWaiting; }
   std::string frameNoticeText() const;
@@ -142,6 +145,7 @@ class UIIngame : public UIScreen, public MatchScreen {
   GameObject* _imgControlAlert = nullptr;
   std::optional<ItemBoxPanel> _itemBox;
   std::optional<TutorialOverlay> _tutorial;
+  std::optional<ReplayOffer> _replayOffer;
   bool _turnNoticeWaiting = false;
   RoutineHandle _frameNoticeRoutine;
   RoutineHandle _pinStateRoutine;

@@ -46,13 +46,22 @@ void MoveBall::onDisable() {
 
 void MoveBall::setBallStatus(BallStatus status) {
   _ballStatus = status;
-  // The waiting ball is placed only by the player's hand or the computer's approach:
-  // held kinematic, an obstacle sweeping over the foul line cannot knock it off the lane.
-  const bool held = status == BallStatus::STAND_BY;
+  applyHold();
+  if (_hooks.showController) _hooks.showController(status == BallStatus::MOVE);
+}
+
+bool MoveBall::isHeld() const {
+  return _ballStatus == BallStatus::STAND_BY || (_ballStatus == BallStatus::STOP && !_released);
+}
+
+void MoveBall::applyHold() {
+  // The ball on its spot is placed only by the player's hand or the computer's
+  // approach: held kinematic, an obstacle sweeping over the foul line cannot knock it
+  // off the lane, and the physics has nothing to simulate while it waits.
+  const bool held = isHeld();
   for (RigidBody* body : {_rBody, _parts.twinBall}) {
     if (body != nullptr && body->isKinematic() != held) body->setKinematic(held);
   }
-  if (_hooks.showController) _hooks.showController(status == BallStatus::MOVE);
 }
 
 bool MoveBall::isTwinShown() const {
@@ -104,6 +113,9 @@ void MoveBall::reset(bool isResetCamera) {
   _sinceRelease = 0.0f;
   _stillSeconds = 0.0f;
   stopAllRoutines();
+  // Held from here, on its spot (not before: a held ball is swept to where it is put).
+  _released = false;
+  applyHold();
 }
 
 void MoveBall::stopBall() {
@@ -143,6 +155,7 @@ void MoveBall::startBall(float moveX) {
   _velocity = Vector3(moveX, 0, _speed);
   _lastPosition = transform().position();
   _thrown = true;
+  _released = true;
   _sinceRelease = 0.0f;
   _stillSeconds = 0.0f;
   // The match turns the side camera on, hides the item box and stops the turn timer.

@@ -225,4 +225,10 @@ class MoveBall : public Component, public MatchBall {
   float _sinceRelease = 0.0f;
   float _stillSeconds = 0.0f;
   bool _thrown = false;  ///< released in this throw and not yet closed
+  bool _released = false;  ///< released since the last reset (the throw may be closed)
+
+  /// Whether the ball is held still where the game puts it: waiting for its throw, and
+  /// from its reset to its release.
+  bool isHeld() const;
+  void applyHold();
 };

@@ -228,6 +228,8 @@ bool PhysicsWorld::Impl::nothingCanMove() const {
     const bool awake0 = manifold.getBody0()->isActive() && !manifold.getBody0()->isStaticOrKinematicObject();
     const bool awake1 = manifold.getBody1()->isActive() && !manifold.getBody1()->isStaticOrKinematicObject();
     if (!awake0 && !awake1) continue;
+    // A trigger volume overlaps the ball waiting inside it without pushing it.
+    if (!manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse()) continue;
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
       if (manifold.getContactPoint(p).getDistance() < 0.0f) return false;
     }

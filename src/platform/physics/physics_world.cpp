@@ -186,7 +186,12 @@ void PhysicsWorld::fixedStep(float seconds) {
     // Nothing would move: contacts stay as they are, trigger stays are still sent. The
     // broadphase still takes its turns (it reorders its tree and pairs as it goes), so
     // the steps after this one find their pairs in the same order as if it had run.
-    for (int i = 0; i < count; ++i) impl.world->performDiscreteCollisionDetection();
+    // The contact tests between shapes are left out: with every pose as it was, they
+    // would find the very points the next simulated step finds anyway.
+    for (int i = 0; i < count; ++i) {
+      impl.world->updateAabbs();
+      impl.world->computeOverlappingPairs();
+    }
     ++impl.skippedSteps;
     impl.dispatchEvents();
     return;

@@ -146,6 +146,8 @@ struct PhysicsWorld::Impl {
   btTransform objectPose(const GameObject& object) const;
   PhysicsEntry* entryOf(const btCollisionObject* object) const;
   bool pairWanted(const PhysicsEntry& a, const PhysicsEntry& b) const;
+  /// Scenery, or a kinematic body: moved only by the game.
+  static bool isStill(const PhysicsEntry& entry);
 };
 
 /// The closest point of a body's shape to `point` (world units), and its distance

@@ -80,8 +80,18 @@ bool PhysicsWorld::Impl::pairWanted(const PhysicsEntry& a, const PhysicsEntry& b
   const bool bMoves = b.kind == PhysicsEntry::Kind::BODY;
   if (!aMoves && !bMoves) return false;
   if (a.isTrigger() && b.isTrigger()) return false;
+  // Two solids that only go where they are put (scenery, kinematic bodies) never push
+  // each other and have no contact to report: a pin frozen in the pit, or an obstacle
+  // gliding over the lane, is not tested against the ground every substep. Triggers
+  // still see kinematic bodies. A body changing between kinematic and dynamic is taken
+  // out and put back, so its pairs are asked again.
+  if (!a.isTrigger() && !b.isTrigger() && isStill(a) && isStill(b)) return false;
   if (b.rider == &a || a.rider == &b) return false;  // a body and a trigger riding on it
   return collide[a.layer & 31][b.layer & 31];
+}
+
+bool PhysicsWorld::Impl::isStill(const PhysicsEntry& entry) {
+  return entry.kind != PhysicsEntry::Kind::BODY || entry.body->_def.isKinematic;
 }
 
 PhysicsWorld::PhysicsWorld(const PhysicsWorldDef& def) : _impl(std::make_unique<Impl>(def)), _previous(gCurrent) {

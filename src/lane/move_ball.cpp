@@ -59,9 +59,12 @@ void MoveBall::applyHold() {
   // approach: held kinematic, an obstacle sweeping over the foul line cannot knock it
   // off the lane, and the physics has nothing to simulate while it waits.
   const bool held = isHeld();
-  for (RigidBody* body : {_rBody, _parts.twinBall}) {
-    if (body != nullptr && body->isKinematic() != held) body->setKinematic(held);
-  }
+  // Out of control, a ball that drops into the pit stops there, as the pins do: the
+  // pit's cushion takes it, and the lane settles without it rolling about.
+  const bool stopped = held || (_inPit && _ballStatus != BallStatus::MOVE);
+  if (_rBody != nullptr && _rBody->isKinematic() != stopped) _rBody->setKinematic(stopped);
+  RigidBody* twin = _parts.twinBall;
+  if (twin != nullptr && twin->isKinematic() != held) twin->setKinematic(held);
 }
 
 bool MoveBall::isTwinShown() const {
@@ -74,6 +77,7 @@ void MoveBall::moveBall(const Vector3& position) {
 }
 
 void MoveBall::reset(bool isResetCamera) {
+  _inPit = false;  // out of the pit as a free body: a held one would be swept to its spot
   setBallStatus(BallStatus::STOP);
   _isAI = _isReplay = _isGutter = _isControl = false;
   _moveX = 0.0f;
@@ -264,6 +268,10 @@ void MoveBall::onCollisionEnter(const Collision& collision) {
   if (other.layer() == Layers::GROUND && _ballStatus == BallStatus::MOVE && _lastVelocityZ > 0.1f) {
     // Landing after a jump: the ball regains the forward speed it took off with.
     _rBody->setVelocity(Vector3(_velocity.x, _velocity.y, _lastVelocityZ));
+  }
+  if (other.compareTag(LanePhysics::PIT_TAG) && !_inPit) {
+    _inPit = true;
+    applyHold();
   }
   if (other.compareTag("Gutter")) {
     if (!_isGutter) {

@@ -35,7 +35,7 @@ constexpr PhysicsMaterial PIN_MATERIAL{0.5f, 0.8f, 0.1f, 0.05f};
 /// a rack's volume, just ahead of them, on); twice as long while it rolls down the lane
 /// alone and once it has left the deck, when only falling pins are left to settle.
 constexpr float PIN_SUBSTEP = 0.005f;
-constexpr float ROLL_SUBSTEP = 0.01f;
+constexpr float ROLL_SUBSTEP = 0.02f;
 constexpr float SETTLE_SUBSTEP = 0.01f;
 
 /// Seconds a knocked pin (or the ball after its throw) lies still before it sleeps: the

@@ -177,6 +177,13 @@ void PhysicsWorld::setSubStep(float seconds) { _impl->def.subStep = std::max(sec
 
 float PhysicsWorld::subStep() const { return _impl->def.subStep; }
 
+void PhysicsWorld::setSolverIterations(int iterations) {
+  _impl->def.solverIterations = std::max(1, iterations);
+  _impl->world->getSolverInfo().m_numIterations = _impl->def.solverIterations;
+}
+
+int PhysicsWorld::solverIterations() const { return _impl->def.solverIterations; }
+
 long long PhysicsWorld::skippedSteps() const { return _impl->skippedSteps; }
 
 void PhysicsWorld::fixedStep(float seconds) {

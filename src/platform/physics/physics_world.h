@@ -66,6 +66,9 @@ class PhysicsWorld : public EngineSystem {
   /// Seconds of one substep from the next fixed step on (at most `maxSubSteps` a step).
   void setSubStep(float seconds);
   float subStep() const;
+  /// Contact solver passes per substep from the next fixed step on (at least 1).
+  void setSolverIterations(int iterations);
+  int solverIterations() const;
   /// Fixed steps so far that were not simulated because nothing could move.
   long long skippedSteps() const;
 

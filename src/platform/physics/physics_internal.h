@@ -20,6 +20,24 @@ inline Vector3 fromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z());
 inline btQuaternion toBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 inline Quaternion fromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 
+/// The local values of a Transform and of each of its parents, as they were when an
+/// entry last took its world pose from them. World values are worked out from exactly
+/// these, so while they all match, the world pose is the very same and need not be
+/// worked out again (most bodies rest and the scenery stands still, step after step).
+struct PoseStamp {
+  struct Link {
+    const Transform* transform = nullptr;
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};
+  };
+  std::vector<Link> links;  ///< the object's own first; empty: not taken
+
+  bool matches(const Transform& transform) const;
+  void take(const Transform& transform);
+  void clear() { links.clear(); }
+};
+
 /// One thing in the Bullet world: a body with its compound shape, a static collider or
 /// a trigger volume.
 struct PhysicsEntry {
@@ -43,6 +61,7 @@ struct PhysicsEntry {
   // The Transform pose this entry last wrote or read, to notice moves by the game.
   Vector3 syncedPosition{0, 0, 0};
   Quaternion syncedRotation{1, 0, 0, 0};
+  PoseStamp syncedStamp;  ///< the Transform chain behind the synced pose (and the built scale)
   // Kinematic moves spread over the substeps of one step.
   btTransform moveFrom = btTransform::getIdentity();
   btTransform moveTo = btTransform::getIdentity();

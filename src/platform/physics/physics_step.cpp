@@ -13,6 +13,26 @@ bool samePose(const Vector3& p, const Quaternion& q, const Vector3& p2, const Qu
 
 }  // namespace
 
+bool PoseStamp::matches(const Transform& transform) const {
+  const Transform* at = &transform;
+  for (const Link& link : links) {
+    if (at != link.transform || at->localPosition() != link.position || at->localScale() != link.scale) return false;
+    const Quaternion& q = at->localRotation();
+    if (q.x != link.rotation.x || q.y != link.rotation.y || q.z != link.rotation.z || q.w != link.rotation.w) {
+      return false;
+    }
+    at = at->parent();
+  }
+  return !links.empty() && at == nullptr;
+}
+
+void PoseStamp::take(const Transform& transform) {
+  links.clear();
+  for (const Transform* at = &transform; at != nullptr; at = at->parent()) {
+    links.push_back(Link{at, at->localPosition(), at->localRotation(), at->localScale()});
+  }
+}
+
 void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
   Collider& collider = *entry.standalone;
   GameObject& object = collider.gameObject();
@@ -52,6 +72,7 @@ void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
   entry.syncedPosition = object.transform().position();
   entry.syncedRotation = object.transform().rotation();
   entry.builtScale = object.transform().lossyScale();
+  entry.syncedStamp.take(object.transform());
   entry.shapeDirty = false;
   insert(entry);
 }
@@ -66,7 +87,10 @@ void PhysicsWorld::Impl::sync() {
     auto found = entries.find(id);
     if (found == entries.end()) continue;
     PhysicsEntry& entry = *found->second;
-    if (!entry.shapeDirty && entry.object->transform().lossyScale() != entry.builtScale) entry.shapeDirty = true;
+    const Transform& transform = entry.object->transform();
+    if (!entry.shapeDirty && !entry.syncedStamp.matches(transform) && transform.lossyScale() != entry.builtScale) {
+      entry.shapeDirty = true;
+    }
     if (entry.shapeDirty) {
       if (entry.kind == PhysicsEntry::Kind::BODY) {
         buildBody(entry);
@@ -84,10 +108,23 @@ void PhysicsWorld::Impl::sync() {
 
 void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
   const Transform& transform = entry.object->transform();
+  entry.moving = false;
+  if (entry.kind == PhysicsEntry::Kind::BODY && entry.rigid != nullptr) {
+    const RigidBody& body = *entry.body;
+    if (!body._hasMoveTarget && !body._hasMoveRotation && entry.syncedStamp.matches(transform)) {
+      entry.activeThisStep = entry.rigid->isActive();
+      return;  // where it was, and nothing asked of it
+    }
+  }
+  if (entry.isTrigger()) {
+    RigidBody* owner = entry.standalone->attachedRigidbody();
+    entry.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
+                                                                                                      : nullptr;
+  }
+  if (entry.kind != PhysicsEntry::Kind::BODY && entry.rider == nullptr && entry.syncedStamp.matches(transform)) return;
   const Vector3 position = transform.position();
   const Quaternion rotation = transform.rotation();
   const bool moved = !samePose(position, rotation, entry.syncedPosition, entry.syncedRotation);
-  entry.moving = false;
   if (entry.kind == PhysicsEntry::Kind::BODY) {
     RigidBody& body = *entry.body;
     if (entry.rigid == nullptr) return;
@@ -115,17 +152,13 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
     }
     entry.syncedPosition = position;
     entry.syncedRotation = rotation;
+    entry.syncedStamp.take(transform);
     entry.activeThisStep = entry.rigid->isActive();
     return;
   }
-  if (entry.isTrigger()) {
-    RigidBody* owner = entry.standalone->attachedRigidbody();
-    entry.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
-                                                                                                      : nullptr;
-    if (entry.rider != nullptr) {
-      const btTransform riderPose = objectPose(*entry.rider->object) * entry.rider->comOffset;
-      entry.riderOffset = riderPose.inverse() * btTransform(toBt(rotation), toBt(position));
-    }
+  if (entry.rider != nullptr) {
+    const btTransform riderPose = objectPose(*entry.rider->object) * entry.rider->comOffset;
+    entry.riderOffset = riderPose.inverse() * btTransform(toBt(rotation), toBt(position));
   }
   if (moved && entry.collisionObject) {
     // A trigger riding a body already follows it substep by substep: only what the game
@@ -135,6 +168,9 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
     world->updateSingleAabb(entry.collisionObject.get());
     entry.syncedPosition = position;
     entry.syncedRotation = rotation;
+    entry.syncedStamp.take(transform);
+  } else if (!moved) {
+    entry.syncedStamp.take(transform);  // the synced pose is this chain's
   }
 }
 
@@ -198,6 +234,7 @@ void PhysicsWorld::Impl::writeBack() {
     transform.setRotation(fromBt(objectFrame.getRotation()));
     entry.syncedPosition = transform.position();
     entry.syncedRotation = transform.rotation();
+    entry.syncedStamp.take(transform);
     entry.moving = false;
   }
 }

@@ -261,6 +261,7 @@ void PhysicsWorld::Impl::buildBody(PhysicsEntry& entry) {
   entry.rigid->setInterpolationWorldTransform(pose);
   entry.syncedPosition = object.transform().position();
   entry.syncedRotation = object.transform().rotation();
+  entry.syncedStamp.take(object.transform());
   entry.builtKinematic = !body._def.isKinematic;  // forces the flags below to be set
   applyKinematicState(entry);
   if (!body._def.isKinematic) {
@@ -288,6 +289,8 @@ void PhysicsWorld::Impl::applyKinematicState(PhysicsEntry& entry) {
   rigid.setInterpolationWorldTransform(pose);
   entry.syncedPosition = body.transform().position();
   entry.syncedRotation = body.transform().rotation();
+  // Switched at any time, perhaps just after a new scale: the next step looks afresh.
+  entry.syncedStamp.clear();
   rigid.setLinearVelocity(btVector3(0, 0, 0));
   rigid.setAngularVelocity(btVector3(0, 0, 0));
   rigid.setInterpolationLinearVelocity(btVector3(0, 0, 0));

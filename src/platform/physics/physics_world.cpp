@@ -56,6 +56,7 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldDef& worldDef) : def(worldDef) {
   // dropped ball or a landing pin hop back up.
   solverInfo.m_splitImpulse = 1;
   solverInfo.m_splitImpulsePenetrationThreshold = 0.0f;
+  solverInfo.m_leastSquaresResidualThreshold = std::max(0.0f, def.solverTolerance);
   // Bodies that are asleep and scenery that stands still keep their boxes: the game's
   // own moves of scenery update theirs (syncEntryPose).
   world->setForceUpdateAllAabbs(false);

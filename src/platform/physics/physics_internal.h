@@ -128,6 +128,7 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const Collider*, PhysicsEntry*> colliderEntry;  ///< standalone or part-of
   std::vector<RigidBody*> dirtyBodies;
   std::vector<Collider*> dirtyColliders;
+  std::vector<int> rebuildIds;  ///< rebuildEntries' list, kept to spare an allocation
 
   std::map<PairKey, PairContact> touching;  ///< as of the last substep
   std::vector<PhysicsEvent> events;         ///< gathered during a step, sent after it
@@ -140,6 +141,8 @@ struct PhysicsWorld::Impl {
 
   // Scene -> Bullet.
   void sync();
+  /// Builds again every entry whose shape, scale or layer has changed.
+  void rebuildEntries();
   void processDirtyColliders();
   void processDirtyBodies();
   PhysicsEntry& createEntry(PhysicsEntry::Kind kind, GameObject& object);

@@ -80,17 +80,28 @@ void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
 void PhysicsWorld::Impl::sync() {
   processDirtyColliders();
   processDirtyBodies();
-  std::vector<int> ids;
-  ids.reserve(entries.size());
-  for (const auto& [id, entry] : entries) ids.push_back(id);
-  for (int id : ids) {
-    auto found = entries.find(id);
-    if (found == entries.end()) continue;
-    PhysicsEntry& entry = *found->second;
+  // Most steps nothing needs building again: look first, cheaply.
+  bool rebuild = false;
+  for (auto& [id, entryPtr] : entries) {
+    PhysicsEntry& entry = *entryPtr;
     const Transform& transform = entry.object->transform();
     if (!entry.shapeDirty && !entry.syncedStamp.matches(transform) && transform.lossyScale() != entry.builtScale) {
       entry.shapeDirty = true;
     }
+    rebuild = rebuild || entry.shapeDirty || (entry.object->layer() != entry.layer && entry.inWorld);
+  }
+  if (rebuild) rebuildEntries();
+  for (auto& [id, entry] : entries) syncEntryPose(*entry);
+}
+
+void PhysicsWorld::Impl::rebuildEntries() {
+  // By id, in creation order: a rebuild may take colliders from, or destroy, others.
+  rebuildIds.clear();
+  for (const auto& [id, entry] : entries) rebuildIds.push_back(id);
+  for (int id : rebuildIds) {
+    auto found = entries.find(id);
+    if (found == entries.end()) continue;
+    PhysicsEntry& entry = *found->second;
     if (entry.shapeDirty) {
       if (entry.kind == PhysicsEntry::Kind::BODY) {
         buildBody(entry);
@@ -103,7 +114,6 @@ void PhysicsWorld::Impl::sync() {
       insert(entry);
     }
   }
-  for (auto& [id, entry] : entries) syncEntryPose(*entry);
 }
 
 void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {

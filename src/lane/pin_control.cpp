@@ -152,7 +152,7 @@ void PinControl::onTriggerEnter(Collider& other) {
   // Any ball about to reach the pins (the twin and the extra balls too) is simulated on
   // fine substeps from here.
   if (PhysicsWorld* world = PhysicsWorld::current()) {
-    world->setSubStep(LanePhysics::PIN_SUBSTEP);
+    world->setSubStep(ballSubstep);
     world->setSolverIterations(LanePhysics::PIN_SOLVER_ITERATIONS);
   }
   if (layer != Layers::BALL && layer != Layers::GHOST_BALL) return;

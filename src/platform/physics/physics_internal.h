@@ -162,6 +162,8 @@ struct PhysicsWorld::Impl {
   void dispatchEvents();
   /// Whether a step now would leave every pose, velocity and contact as it is.
   bool nothingCanMove() const;
+  /// Whether any dynamic body in the world is awake.
+  bool anyDynamicAwake() const;
 
   void forgetPairs(int id);
   void forgetCollider(const Collider* collider);

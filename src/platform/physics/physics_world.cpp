@@ -72,6 +72,15 @@ PhysicsWorld::Impl::~Impl() {
   entries.clear();
 }
 
+bool PhysicsWorld::Impl::anyDynamicAwake() const {
+  for (const auto& [id, entry] : entries) {
+    if (entry->rigid != nullptr && entry->inWorld && !entry->body->_def.isKinematic && entry->rigid->isActive()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 PhysicsEntry* PhysicsWorld::Impl::entryOf(const btCollisionObject* object) const {
   return object == nullptr ? nullptr : static_cast<PhysicsEntry*>(object->getUserPointer());
 }
@@ -193,13 +202,17 @@ void PhysicsWorld::fixedStep(float seconds) {
   impl.sync();
   // Whole substeps of equal length: Bullet's own time accumulator would drift with float
   // round-off and now and then run three or five substeps instead of four.
-  const float wanted = std::max(impl.def.subStep, 1e-4f);
-  const int count = std::clamp(static_cast<int>(std::lround(seconds / wanted)), 1, std::max(1, impl.def.maxSubSteps));
-  impl.stepSeconds = seconds;
-  impl.subStepSeconds = seconds / static_cast<float>(count);
   for (auto& [id, entry] : impl.entries) {
     if (entry->rigid != nullptr && entry->inWorld) impl.applyBodyInputs(*entry);
   }
+  const float wanted = std::max(impl.def.subStep, 1e-4f);
+  int count = std::clamp(static_cast<int>(std::lround(seconds / wanted)), 1, std::max(1, impl.def.maxSubSteps));
+  // Small substeps are for bodies moving under the solver. With every dynamic body
+  // asleep only the game's own moves are left (the waiting ball's swing, obstacles),
+  // and one substep carries them as well as four.
+  if (!impl.anyDynamicAwake()) count = 1;
+  impl.stepSeconds = seconds;
+  impl.subStepSeconds = seconds / static_cast<float>(count);
   if (impl.def.skipIdleSteps && impl.nothingCanMove()) {
     // Nothing would move: contacts stay as they are, trigger stays are still sent. The
     // broadphase still takes its turns (it reorders its tree and pairs as it goes), so

@@ -68,6 +68,8 @@ struct PhysicsEntry {
   bool moving = false;
   // A trigger on a moving body rides along with it substep by substep.
   PhysicsEntry* rider = nullptr;
+  std::vector<const Transform*> riderChain;  ///< the trigger's Transform and parents when `rider` was found
+  long long riderEpoch = -1;                 ///< the world's `bodyEpoch` then
   btTransform riderOffset = btTransform::getIdentity();
   // Forces of this step, applied again before every substep (Bullet clears them).
   btVector3 stepForce{0, 0, 0};
@@ -138,6 +140,9 @@ struct PhysicsWorld::Impl {
   /// rebuilt or placed by the game, scenery moved): such a step is always simulated.
   bool changedThisStep = true;
   long long skippedSteps = 0;
+  /// Counts every body added, changed or removed: a trigger looks for the body it rides
+  /// on again only when this or its chain of parents has changed.
+  long long bodyEpoch = 0;
 
   // Scene -> Bullet.
   void sync();
@@ -153,6 +158,7 @@ struct PhysicsWorld::Impl {
   void remove(PhysicsEntry& entry);
   void applyKinematicState(PhysicsEntry& entry);
   void syncEntryPose(PhysicsEntry& entry);
+  void findRider(PhysicsEntry& trigger);
   void applyBodyInputs(PhysicsEntry& entry);
   // Bullet -> scene.
   void beforeSubStep(int index, int count);

@@ -116,6 +116,23 @@ void PhysicsWorld::Impl::rebuildEntries() {
   }
 }
 
+void PhysicsWorld::Impl::findRider(PhysicsEntry& trigger) {
+  // The body a trigger rides on changes only with the bodies or the trigger's parents.
+  bool same = trigger.riderEpoch == bodyEpoch;
+  std::size_t depth = 0;
+  const Transform* at = &trigger.object->transform();
+  for (; same && at != nullptr; at = at->parent(), ++depth) {
+    same = depth < trigger.riderChain.size() && trigger.riderChain[depth] == at;
+  }
+  if (same && depth == trigger.riderChain.size()) return;
+  RigidBody* owner = trigger.standalone->attachedRigidbody();
+  trigger.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
+                                                                                                      : nullptr;
+  trigger.riderChain.clear();
+  for (at = &trigger.object->transform(); at != nullptr; at = at->parent()) trigger.riderChain.push_back(at);
+  trigger.riderEpoch = bodyEpoch;
+}
+
 void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
   const Transform& transform = entry.object->transform();
   entry.moving = false;
@@ -126,11 +143,7 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
       return;  // where it was, and nothing asked of it
     }
   }
-  if (entry.isTrigger()) {
-    RigidBody* owner = entry.standalone->attachedRigidbody();
-    entry.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
-                                                                                                      : nullptr;
-  }
+  if (entry.isTrigger()) findRider(entry);
   if (entry.kind != PhysicsEntry::Kind::BODY && entry.rider == nullptr && entry.syncedStamp.matches(transform)) return;
   const Vector3 position = transform.position();
   const Quaternion rotation = transform.rotation();

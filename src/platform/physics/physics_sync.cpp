@@ -54,6 +54,7 @@ void PhysicsWorld::Impl::forgetCollider(const Collider* collider) {
 }
 
 void PhysicsWorld::Impl::destroyEntry(PhysicsEntry& entry) {
+  ++bodyEpoch;
   if (entry.inWorld) remove(entry);
   forgetPairs(entry.id);
   for (auto& [id, other] : entries) {
@@ -225,6 +226,7 @@ void PhysicsWorld::Impl::buildBody(PhysicsEntry& entry) {
     spin = entry.rigid->getAngularVelocity();
   }
   if (entry.rigid == nullptr) {
+    ++bodyEpoch;  // a trigger on this object may ride on it from now on
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
     auto rigid = std::make_unique<btRigidBody>(info);
     entry.rigid = rigid.get();

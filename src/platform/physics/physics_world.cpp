@@ -282,6 +282,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
 }
 
 void PhysicsWorld::bodyChanged(RigidBody& body) {
+  ++_impl->bodyEpoch;
   if (std::find(_impl->dirtyBodies.begin(), _impl->dirtyBodies.end(), &body) == _impl->dirtyBodies.end()) {
     _impl->dirtyBodies.push_back(&body);
   }
@@ -296,6 +297,7 @@ void PhysicsWorld::colliderChanged(Collider& collider) {
 
 void PhysicsWorld::bodyRemoved(RigidBody& body) {
   Impl& impl = *_impl;
+  ++impl.bodyEpoch;
   std::erase(impl.dirtyBodies, &body);
   if (body._record == nullptr) return;
   PhysicsEntry& entry = *body._record;

@@ -62,6 +62,7 @@ struct PhysicsEntry {
   Vector3 syncedPosition{0, 0, 0};
   Quaternion syncedRotation{1, 0, 0, 0};
   PoseStamp syncedStamp;  ///< the Transform chain behind the synced pose (and the built scale)
+  bool stampMatches = false;  ///< this sync's answer of `syncedStamp.matches`
   // Kinematic moves spread over the substeps of one step.
   btTransform moveFrom = btTransform::getIdentity();
   btTransform moveTo = btTransform::getIdentity();

@@ -85,12 +85,16 @@ void PhysicsWorld::Impl::sync() {
   for (auto& [id, entryPtr] : entries) {
     PhysicsEntry& entry = *entryPtr;
     const Transform& transform = entry.object->transform();
-    if (!entry.shapeDirty && !entry.syncedStamp.matches(transform) && transform.lossyScale() != entry.builtScale) {
+    entry.stampMatches = entry.syncedStamp.matches(transform);
+    if (!entry.shapeDirty && !entry.stampMatches && transform.lossyScale() != entry.builtScale) {
       entry.shapeDirty = true;
     }
     rebuild = rebuild || entry.shapeDirty || (entry.object->layer() != entry.layer && entry.inWorld);
   }
-  if (rebuild) rebuildEntries();
+  if (rebuild) {
+    rebuildEntries();
+    for (auto& [id, entry] : entries) entry->stampMatches = entry->syncedStamp.matches(entry->object->transform());
+  }
   for (auto& [id, entry] : entries) syncEntryPose(*entry);
 }
 
@@ -138,13 +142,13 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
   entry.moving = false;
   if (entry.kind == PhysicsEntry::Kind::BODY && entry.rigid != nullptr) {
     const RigidBody& body = *entry.body;
-    if (!body._hasMoveTarget && !body._hasMoveRotation && entry.syncedStamp.matches(transform)) {
+    if (!body._hasMoveTarget && !body._hasMoveRotation && entry.stampMatches) {
       entry.activeThisStep = entry.rigid->isActive();
       return;  // where it was, and nothing asked of it
     }
   }
   if (entry.isTrigger()) findRider(entry);
-  if (entry.kind != PhysicsEntry::Kind::BODY && entry.rider == nullptr && entry.syncedStamp.matches(transform)) return;
+  if (entry.kind != PhysicsEntry::Kind::BODY && entry.rider == nullptr && entry.stampMatches) return;
   const Vector3 position = transform.position();
   const Quaternion rotation = transform.rotation();
   const bool moved = !samePose(position, rotation, entry.syncedPosition, entry.syncedRotation);

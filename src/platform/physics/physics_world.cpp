@@ -200,11 +200,11 @@ void PhysicsWorld::fixedStep(float seconds) {
   Impl& impl = *_impl;
   if (seconds <= 0.0f) return;
   impl.sync();
-  // Whole substeps of equal length: Bullet's own time accumulator would drift with float
-  // round-off and now and then run three or five substeps instead of four.
   for (auto& [id, entry] : impl.entries) {
     if (entry->rigid != nullptr && entry->inWorld) impl.applyBodyInputs(*entry);
   }
+  // Whole substeps of equal length: Bullet's own time accumulator would drift with float
+  // round-off and now and then run three or five substeps instead of four.
   const float wanted = std::max(impl.def.subStep, 1e-4f);
   int count = std::clamp(static_cast<int>(std::lround(seconds / wanted)), 1, std::max(1, impl.def.maxSubSteps));
   // Small substeps are for bodies moving under the solver. With every dynamic body

@@ -117,7 +117,8 @@ void BM_LaneSceneStep(benchmark::State& state, Setup setup) { timeWrapper(state,
 
 // The same bodies made by hand in a plain Bullet world, from the scene's own colliders,
 // with what the lane gives its bodies: the same round shapes, inertia from the parts'
-// volumes, continuous collision, sleep speeds and delay, damping and materials.
+// volumes, continuous collision, sleep speeds and delay, damping and materials, and the
+// same early end of the solver's passes.
 struct BarePart {
   std::unique_ptr<btCollisionShape> shape;
   float volume = 0.0f;
@@ -178,6 +179,7 @@ struct BareWorld {
     world.setGravity(btVector3(0, -LanePhysics::GRAVITY, 0));
     world.getSolverInfo().m_splitImpulse = 1;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+    world.getSolverInfo().m_leastSquaresResidualThreshold = PhysicsWorldDef().solverTolerance;
     gDeactivationTime = LanePhysics::SLEEP_DELAY;
     for (const auto& object : scene.objects()) addBody(*object);
   }

@@ -13,7 +13,10 @@ void FinishLine::onTriggerExit(Collider& other) {
   if (layer != Layers::BALL && layer != Layers::GHOST_BALL && layer != Layers::MULTI_BALL) return;
   Log::debug("finish line trigger exit");
   // Past the deck the ball is done with the pins: what is left to settle needs no fine
-  // substeps.
-  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::SETTLE_SUBSTEP);
+  // substeps or as many solver passes.
+  if (PhysicsWorld* world = PhysicsWorld::current()) {
+    world->setSubStep(LanePhysics::SETTLE_SUBSTEP);
+    world->setSolverIterations(LanePhysics::SETTLE_SOLVER_ITERATIONS);
+  }
   if (_events != nullptr) _events->onFinishLine();
 }

@@ -46,13 +46,25 @@ void MoveBall::onDisable() {
 
 void MoveBall::setBallStatus(BallStatus status) {
   _ballStatus = status;
-  // The waiting ball is placed only by the player's hand or the computer's approach:
-  // held kinematic, an obstacle sweeping over the foul line cannot knock it off the lane.
-  const bool held = status == BallStatus::STAND_BY;
-  for (RigidBody* body : {_rBody, _parts.twinBall}) {
-    if (body != nullptr && body->isKinematic() != held) body->setKinematic(held);
-  }
+  applyHold();
   if (_hooks.showController) _hooks.showController(status == BallStatus::MOVE);
+}
+
+bool MoveBall::isHeld() const {
+  return _ballStatus == BallStatus::STAND_BY || (_ballStatus == BallStatus::STOP && !_released);
+}
+
+void MoveBall::applyHold() {
+  // The ball on its spot is placed only by the player's hand or the computer's
+  // approach: held kinematic, an obstacle sweeping over the foul line cannot knock it
+  // off the lane, and the physics has nothing to simulate while it waits.
+  const bool held = isHeld();
+  // Out of control, a ball that drops into the pit stops there, as the pins do: the
+  // pit's cushion takes it, and the lane settles without it rolling about.
+  const bool stopped = held || (_inPit && _ballStatus != BallStatus::MOVE);
+  if (_rBody != nullptr && _rBody->isKinematic() != stopped) _rBody->setKinematic(stopped);
+  RigidBody* twin = _parts.twinBall;
+  if (twin != nullptr && twin->isKinematic() != held) twin->setKinematic(held);
 }
 
 bool MoveBall::isTwinShown() const {
@@ -65,6 +77,7 @@ void MoveBall::moveBall(const Vector3& position) {
 }
 
 void MoveBall::reset(bool isResetCamera) {
+  _inPit = false;  // out of the pit as a free body: a held one would be swept to its spot
   setBallStatus(BallStatus::STOP);
   _isAI = _isReplay = _isGutter = _isControl = false;
   _moveX = 0.0f;
@@ -104,6 +117,9 @@ void MoveBall::reset(bool isResetCamera) {
   _sinceRelease = 0.0f;
   _stillSeconds = 0.0f;
   stopAllRoutines();
+  // Held from here, on its spot (not before: a held ball is swept to where it is put).
+  _released = false;
+  applyHold();
 }
 
 void MoveBall::stopBall() {
@@ -143,6 +159,7 @@ void MoveBall::startBall(float moveX) {
   _velocity = Vector3(moveX, 0, _speed);
   _lastPosition = transform().position();
   _thrown = true;
+  _released = true;
   _sinceRelease = 0.0f;
   _stillSeconds = 0.0f;
   // The match turns the side camera on, hides the item box and stops the turn timer.
@@ -251,6 +268,10 @@ void MoveBall::onCollisionEnter(const Collision& collision) {
   if (other.layer() == Layers::GROUND && _ballStatus == BallStatus::MOVE && _lastVelocityZ > 0.1f) {
     // Landing after a jump: the ball regains the forward speed it took off with.
     _rBody->setVelocity(Vector3(_velocity.x, _velocity.y, _lastVelocityZ));
+  }
+  if (other.compareTag(LanePhysics::PIT_TAG) && !_inPit) {
+    _inPit = true;
+    applyHold();
   }
   if (other.compareTag("Gutter")) {
     if (!_isGutter) {

@@ -225,4 +225,13 @@ class MoveBall : public Component, public MatchBall {
   float _sinceRelease = 0.0f;
   float _stillSeconds = 0.0f;
   bool _thrown = false;  ///< released in this throw and not yet closed
+  bool _released = false;  ///< released since the last reset (the throw may be closed)
+  bool _inPit = false;     ///< has dropped onto the pit's floor since the last reset
+
+  /// Whether the ball is held still where the game puts it: waiting for its throw, and
+  /// from its reset to its release (the twin too).
+  bool isHeld() const;
+  /// Kinematic while held, and while it lies in the pit out of control (until the next
+  /// reset); dynamic otherwise.
+  void applyHold();
 };

@@ -165,7 +165,10 @@ void PinControl::onTriggerEnter(Collider& other) {
   const int layer = other.gameObject().layer();
   // Any ball about to reach the pins (the twin and the extra balls too) is simulated on
   // fine substeps from here.
-  if (PhysicsWorld* world = PhysicsWorld::current()) world->setSubStep(LanePhysics::PIN_SUBSTEP);
+  if (PhysicsWorld* world = PhysicsWorld::current()) {
+    world->setSubStep(ballSubstep);
+    world->setSolverIterations(LanePhysics::PIN_SOLVER_ITERATIONS);
+  }
   if (layer != Layers::BALL && layer != Layers::GHOST_BALL) return;
   const int player = currentPlayer ? currentPlayer() : ConstantData::PLAYER_1;
   if (isRemoteThrow()) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "content/lane/lane_physics.h"
 #include "match/match_pin_rack.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -34,6 +35,8 @@ class PinControl : public Component, public MatchPinRack {
   std::vector<Vector3> _defaultPosition;
   /// Who is throwing (1 the local player, 4 the versus opponent); unset reads as 1.
   std::function<int()> currentPlayer;
+  /// Seconds of one physics substep from a ball's entry into this rack's volume on.
+  float ballSubstep = LanePhysics::PIN_SUBSTEP;
 
   /// Whether pin `_pins[index]` counts as down.
   bool isClearPin(int index) const;

@@ -1,6 +1,7 @@
 #include "lane/pin_rack_builder.h"
 
 #include "content/lane/lane_dimensions.h"
+#include "content/lane/lane_physics.h"
 #include "content/lane/rack_builder.h"
 #include "lane/pin.h"
 #include "lane/pin_control.h"
@@ -31,6 +32,7 @@ std::vector<PinControl*> PinRackBuilder::createHundredPinField(Scene& scene) {
   int first = 1;
   for (GameObject* rack : RackBuilder::buildHundredPinField(scene)) {
     racks.push_back(&attach(*rack, first));
+    racks.back()->ballSubstep = LanePhysics::FIELD_SUBSTEP;
     first += 10;
   }
   return racks;

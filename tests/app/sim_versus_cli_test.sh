@@ -28,14 +28,16 @@ wait_for_log() {  # PATTERN: the relay logged it within 10 s
   return 1
 }
 
-# Both sides start a versus match; the host first, so that its room exists.
+# Both sides start a versus match; the host first, so that its room exists. Paced, so
+# the match runs for a few seconds however fast the lane simulates: the rogue and the
+# kill below need it under way.
 start_pair() {  # CODE HOST_DIR JOIN_DIR
   mkdir -p "$2" "$3"
-  "$SIM" versus --relay "$relay" --host "$1" --autoplay --seed 11 --stake 100 --data-dir "$2" --json \
+  "$SIM" versus --relay "$relay" --host "$1" --autoplay --seed 11 --stake 100 --pace 100 --data-dir "$2" --json \
     >"$2/out.json" 2>"$2/err.txt" &
   host_pid=$!
   wait_for_log "opened room $1" || fail "room $1 was not opened"
-  "$SIM" versus --relay "$relay" --join "$1" --autoplay --seed 29 --stake 100 --data-dir "$3" --json \
+  "$SIM" versus --relay "$relay" --join "$1" --autoplay --seed 29 --stake 100 --pace 100 --data-dir "$3" --json \
     >"$3/out.json" 2>"$3/err.txt" &
   join_pid=$!
 }
@@ -118,6 +120,8 @@ expect_usage_error "versus --relay $relay --host ABCD23 --join ABCD23"
 expect_usage_error "versus --relay nowhere --host ABCD23"
 expect_usage_error "versus --relay $relay --host 'a b'"
 expect_usage_error "versus --relay $relay --host ABCD23 --stake 99999999999"
+expect_usage_error "versus --relay $relay --host ABCD23 --pace fast"
+expect_usage_error "versus --relay $relay --host ABCD23 --pace 100001"
 # The relay's own command line.
 SIM="$RELAY" expect_usage_error "--port 70000"
 SIM="$RELAY" expect_usage_error "--max-rooms 0"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ball_scene.h"
+#include "content/lane/lane_physics.h"
 #include "lane/throw_gesture.h"
 
 namespace {
@@ -269,6 +270,54 @@ TEST_F(MoveBallTest, ABallAtRestOutOfControlStillEndsTheThrow) {
   ball->body().setUseGravity(false);
   runSeconds(MoveBall::STALL_SECONDS + 0.2);
   EXPECT_EQ(events.finishLines, 1);
+}
+
+TEST_F(MoveBallTest, TheBallIsHeldStillFromItsResetToItsRelease) {
+  // Waiting on its spot the ball is the game's to place: nothing to simulate, nothing
+  // can knock it away. Released, it rolls; stopped among the pins, it stays a free body.
+  ball->reset(true);
+  EXPECT_EQ(ball->ballStatus(), BallStatus::STOP);
+  EXPECT_TRUE(ball->body().isKinematic());
+  standBy();
+  EXPECT_TRUE(ball->body().isKinematic());
+  ball->stopBall();  // a turn lost to the timer before the throw: still on its spot
+  EXPECT_TRUE(ball->body().isKinematic());
+  standBy();
+  ball->startBall(0.0f);
+  EXPECT_FALSE(ball->body().isKinematic());
+  run(2);
+  ball->stopBall();  // as when its power sphere touched a pin
+  EXPECT_FALSE(ball->body().isKinematic());
+  run(2);
+  EXPECT_GT(position().z, 1.0f);  // rolled on as a free body
+  ball->reset(true);
+  EXPECT_TRUE(ball->body().isKinematic());
+  EXPECT_NEAR(position().z, 0.0f, 1e-4f);
+}
+
+TEST_F(MoveBallTest, OutOfControlTheBallStopsInThePitUntilItsReset) {
+  // A pit floor across the lane a little way ahead, below the lane's top.
+  GameObject& pit = engine.activeScene().createObject("Pit");
+  pit.setLayer(Layers::GROUND);
+  pit.setTag(LanePhysics::PIT_TAG);
+  pit.transform().setPosition(Vector3(0, -0.5f, 12.0f));
+  pit.addComponent<BoxCollider>(Vector3(5.4f, 1.0f, 4.0f)).setMaterial(LanePhysics::PIT_MATERIAL);
+  standBy();
+  ball->startBall(0.0f);
+  run(2);
+  ball->stopBall();  // out of control from here
+  engine.runUntil([&] { return ball->body().isKinematic(); }, 120);
+  ASSERT_TRUE(ball->body().isKinematic());
+  const Vector3 stopped = position();
+  EXPECT_GT(stopped.z, 10.0f - 0.5f);  // on the pit's floor, not before it
+  run(30);
+  EXPECT_EQ(position(), stopped);
+  ball->reset(true);  // back on its spot in one jump, not swept along the lane
+  run(1);
+  EXPECT_NEAR(position().z, 0.0f, 1e-4f);
+  standBy();
+  ball->startBall(0.0f);
+  EXPECT_FALSE(ball->body().isKinematic());
 }
 
 TEST_F(MoveBallTest, TheSizeItemLiftsAGrowingBallAndNotAShrinkingOne) {

@@ -122,7 +122,7 @@ TEST(PhysicsMatch, AnAutoplayMatchIsTheSameEveryTimeFromOneSeed) {
 TEST(PhysicsMatch, SkippingTheStepsWhereNothingMovesChangesNothing) {
   // The lane skips the physics of its idle time (the ball waiting, pins asleep); the
   // match must come out exactly as when every step is simulated.
-  for (Mode mode : {Mode::STAGE, Mode::MULTI}) {
+  for (Mode mode : {Mode::STAGE, Mode::MULTI, Mode::PIN_100}) {
     std::uint64_t everyStep = 0;
     {
       PhysicsMatchRun run(mode, {}, 2, 31);

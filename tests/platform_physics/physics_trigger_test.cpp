@@ -103,3 +103,29 @@ TEST_F(PhysicsTest, LayerMatrixLetsGhostBallThroughObstacles) {
   steps(50);
   EXPECT_LT(ghost.transform().position().z, 6.0f);
 }
+
+TEST_F(PhysicsTest, KinematicBodiesTouchNoSceneryButTriggersSeeThem) {
+  // A kinematic slider glides along the ground and through a zone: it never pushes the
+  // ground nor is pushed, so no contact is reported; the zone still sees it come and go.
+  ground();
+  GameObject& zone = triggerBox(scene(), "Zone", Vector3(0, 0.5f, 3), Vector3(4, 2, 1));
+  auto& zoneLog = zone.addComponent<ContactLog>();
+  GameObject& slider = scene().createObject("Slider");
+  slider.transform().setPosition(Vector3(0, 0.25f, 0));
+  RigidBodyDef def;
+  def.isKinematic = true;
+  RigidBody& body = slider.addComponent<RigidBody>(def);
+  slider.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+  auto& sliderLog = slider.addComponent<ContactLog>();
+  for (int i = 1; i <= 60; ++i) {
+    body.movePosition(Vector3(0, 0.25f, 0.1f * static_cast<float>(i)));
+    steps(1);
+  }
+  EXPECT_EQ(sliderLog.count("enter:Ground"), 0);
+  EXPECT_EQ(zoneLog.count("trigger-enter:Slider"), 1);
+  EXPECT_EQ(zoneLog.count("trigger-exit:Slider"), 1);
+  // Made dynamic it lands on the ground, and that contact is reported.
+  body.setKinematic(false);
+  steps(50);
+  EXPECT_EQ(sliderLog.count("enter:Ground"), 1);
+}

@@ -5,6 +5,7 @@
 // had to take over, the stake and the payout. Exit 0 when the match ended, 1 when the
 // relay cannot be reached or refuses the room (one line on stderr), 2 for bad arguments.
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -153,8 +154,13 @@ int runVersus(const std::vector<std::string>& args) {
   recordBallNames(game, sides);
 
   bool ended = false;
+  const auto matchStart = std::chrono::steady_clock::now();
   while (Time::time() < kLongestMatchSeconds) {
     engine.runFrame();
+    if (options.pace > 0) {
+      const auto due = matchStart + std::chrono::duration<double>(Time::time() / options.pace);
+      std::this_thread::sleep_until(std::chrono::time_point_cast<std::chrono::steady_clock::duration>(due));
+    }
     adapter.pumpHost();
     if (versus.physics.popups->finished()) {
       ended = true;

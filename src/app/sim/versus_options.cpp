@@ -63,6 +63,9 @@ std::optional<VersusOptions> parseVersusOptions(const std::vector<std::string>& 
     } else if (flag == "--stake") {
       if (!whole(1'000'000'000'000LL, number)) return std::nullopt;
       options.stake = number;
+    } else if (flag == "--pace") {
+      if (!whole(100'000, number)) return std::nullopt;
+      options.pace = static_cast<int>(number);
     } else if (flag == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (flag == "--json") {

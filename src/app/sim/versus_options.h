@@ -20,6 +20,9 @@ struct VersusOptions {
   bool json = false;
   /// Seconds the host waits for a friend to join before it gives up.
   int waitSeconds = 300;
+  /// At most this many simulated seconds a wall second (--pace N); 0: as fast as it runs.
+  /// A match then lasts about as long whatever the machine, as a test at the relay needs.
+  int pace = 0;
 };
 
 /// Parses the arguments after "versus"; on bad input returns nothing and sets `error`.

@@ -23,6 +23,7 @@ void configureWorld(PhysicsWorld& world) {
   world.setGravity(Vector3(0.0f, -GRAVITY, 0.0f));
   world.setSleepDelay(SLEEP_DELAY);
   world.setSubStep(PIN_SUBSTEP);
+  world.setSolverIterations(PIN_SOLVER_ITERATIONS);
   world.resetLayerCollisions();
   world.ignoreLayerCollision("GhostBall", "Obstacle");
   world.ignoreLayerCollision("Ball", "TwinBall");

@@ -32,11 +32,19 @@ constexpr PhysicsMaterial KICKBACK_MATERIAL{0.15f, 1.0f, 0.0f, 0.0f};
 constexpr PhysicsMaterial PIN_MATERIAL{0.5f, 0.8f, 0.1f, 0.05f};
 
 /// Substeps (seconds) of the throw's phases: fine while a ball is among the pins (from
-/// a rack's volume, just ahead of them, on); twice as long while it rolls down the lane
-/// alone and once it has left the deck, when only falling pins are left to settle.
+/// a rack's volume, just ahead of them, on); the whole fixed step while it rolls down
+/// the lane alone; twice the fine one once it has left the deck, when only falling pins
+/// are left to settle.
 constexpr float PIN_SUBSTEP = 0.005f;
-constexpr float ROLL_SUBSTEP = 0.01f;
+constexpr float ROLL_SUBSTEP = 0.02f;
 constexpr float SETTLE_SUBSTEP = 0.01f;
+/// The hundred-pin field's racks: a ball ploughing through rack after rack for a couple
+/// of seconds meets its pins on twice the fine substep (no one counts its carry).
+constexpr float FIELD_SUBSTEP = 0.01f;
+/// Contact solver passes per substep: the full count while a ball is among the pins;
+/// fewer once it has left the deck, for pins that only tumble and come to rest.
+constexpr int PIN_SOLVER_ITERATIONS = 10;
+constexpr int SETTLE_SOLVER_ITERATIONS = 5;
 
 /// Seconds a knocked pin (or the ball after its throw) lies still before it sleeps: the
 /// match's settling wait then costs next to nothing.

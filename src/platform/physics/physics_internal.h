@@ -20,6 +20,24 @@ inline Vector3 fromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z());
 inline btQuaternion toBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 inline Quaternion fromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 
+/// The local values of a Transform and of each of its parents, as they were when an
+/// entry last took its world pose from them. World values are worked out from exactly
+/// these, so while they all match, the world pose is the very same and need not be
+/// worked out again (most bodies rest and the scenery stands still, step after step).
+struct PoseStamp {
+  struct Link {
+    const Transform* transform = nullptr;
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};
+  };
+  std::vector<Link> links;  ///< the object's own first; empty: not taken
+
+  bool matches(const Transform& transform) const;
+  void take(const Transform& transform);
+  void clear() { links.clear(); }
+};
+
 /// One thing in the Bullet world: a body with its compound shape, a static collider or
 /// a trigger volume.
 struct PhysicsEntry {
@@ -43,12 +61,16 @@ struct PhysicsEntry {
   // The Transform pose this entry last wrote or read, to notice moves by the game.
   Vector3 syncedPosition{0, 0, 0};
   Quaternion syncedRotation{1, 0, 0, 0};
+  PoseStamp syncedStamp;  ///< the Transform chain behind the synced pose (and the built scale)
+  bool stampMatches = false;  ///< this sync's answer of `syncedStamp.matches`
   // Kinematic moves spread over the substeps of one step.
   btTransform moveFrom = btTransform::getIdentity();
   btTransform moveTo = btTransform::getIdentity();
   bool moving = false;
   // A trigger on a moving body rides along with it substep by substep.
   PhysicsEntry* rider = nullptr;
+  std::vector<const Transform*> riderChain;  ///< the trigger's Transform and parents when `rider` was found
+  long long riderEpoch = -1;                 ///< the world's `bodyEpoch` then
   btTransform riderOffset = btTransform::getIdentity();
   // Forces of this step, applied again before every substep (Bullet clears them).
   btVector3 stepForce{0, 0, 0};
@@ -109,6 +131,7 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const Collider*, PhysicsEntry*> colliderEntry;  ///< standalone or part-of
   std::vector<RigidBody*> dirtyBodies;
   std::vector<Collider*> dirtyColliders;
+  std::vector<int> rebuildIds;  ///< rebuildEntries' list, kept to spare an allocation
 
   std::map<PairKey, PairContact> touching;  ///< as of the last substep
   std::vector<PhysicsEvent> events;         ///< gathered during a step, sent after it
@@ -118,9 +141,14 @@ struct PhysicsWorld::Impl {
   /// rebuilt or placed by the game, scenery moved): such a step is always simulated.
   bool changedThisStep = true;
   long long skippedSteps = 0;
+  /// Counts every body added, changed or removed: a trigger looks for the body it rides
+  /// on again only when this or its chain of parents has changed.
+  long long bodyEpoch = 0;
 
   // Scene -> Bullet.
   void sync();
+  /// Builds again every entry whose shape, scale or layer has changed.
+  void rebuildEntries();
   void processDirtyColliders();
   void processDirtyBodies();
   PhysicsEntry& createEntry(PhysicsEntry::Kind kind, GameObject& object);
@@ -131,6 +159,7 @@ struct PhysicsWorld::Impl {
   void remove(PhysicsEntry& entry);
   void applyKinematicState(PhysicsEntry& entry);
   void syncEntryPose(PhysicsEntry& entry);
+  void findRider(PhysicsEntry& trigger);
   void applyBodyInputs(PhysicsEntry& entry);
   // Bullet -> scene.
   void beforeSubStep(int index, int count);
@@ -140,12 +169,16 @@ struct PhysicsWorld::Impl {
   void dispatchEvents();
   /// Whether a step now would leave every pose, velocity and contact as it is.
   bool nothingCanMove() const;
+  /// Whether any dynamic body in the world is awake.
+  bool anyDynamicAwake() const;
 
   void forgetPairs(int id);
   void forgetCollider(const Collider* collider);
   btTransform objectPose(const GameObject& object) const;
   PhysicsEntry* entryOf(const btCollisionObject* object) const;
   bool pairWanted(const PhysicsEntry& a, const PhysicsEntry& b) const;
+  /// Scenery, or a kinematic body: moved only by the game.
+  static bool isStill(const PhysicsEntry& entry);
 };
 
 /// The closest point of a body's shape to `point` (world units), and its distance

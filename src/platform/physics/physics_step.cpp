@@ -13,6 +13,26 @@ bool samePose(const Vector3& p, const Quaternion& q, const Vector3& p2, const Qu
 
 }  // namespace
 
+bool PoseStamp::matches(const Transform& transform) const {
+  const Transform* at = &transform;
+  for (const Link& link : links) {
+    if (at != link.transform || at->localPosition() != link.position || at->localScale() != link.scale) return false;
+    const Quaternion& q = at->localRotation();
+    if (q.x != link.rotation.x || q.y != link.rotation.y || q.z != link.rotation.z || q.w != link.rotation.w) {
+      return false;
+    }
+    at = at->parent();
+  }
+  return !links.empty() && at == nullptr;
+}
+
+void PoseStamp::take(const Transform& transform) {
+  links.clear();
+  for (const Transform* at = &transform; at != nullptr; at = at->parent()) {
+    links.push_back(Link{at, at->localPosition(), at->localRotation(), at->localScale()});
+  }
+}
+
 void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
   Collider& collider = *entry.standalone;
   GameObject& object = collider.gameObject();
@@ -52,6 +72,7 @@ void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
   entry.syncedPosition = object.transform().position();
   entry.syncedRotation = object.transform().rotation();
   entry.builtScale = object.transform().lossyScale();
+  entry.syncedStamp.take(object.transform());
   entry.shapeDirty = false;
   insert(entry);
 }
@@ -59,14 +80,32 @@ void PhysicsWorld::Impl::buildStandalone(PhysicsEntry& entry) {
 void PhysicsWorld::Impl::sync() {
   processDirtyColliders();
   processDirtyBodies();
-  std::vector<int> ids;
-  ids.reserve(entries.size());
-  for (const auto& [id, entry] : entries) ids.push_back(id);
-  for (int id : ids) {
+  // Most steps nothing needs building again: look first, cheaply.
+  bool rebuild = false;
+  for (auto& [id, entryPtr] : entries) {
+    PhysicsEntry& entry = *entryPtr;
+    const Transform& transform = entry.object->transform();
+    entry.stampMatches = entry.syncedStamp.matches(transform);
+    if (!entry.shapeDirty && !entry.stampMatches && transform.lossyScale() != entry.builtScale) {
+      entry.shapeDirty = true;
+    }
+    rebuild = rebuild || entry.shapeDirty || (entry.object->layer() != entry.layer && entry.inWorld);
+  }
+  if (rebuild) {
+    rebuildEntries();
+    for (auto& [id, entry] : entries) entry->stampMatches = entry->syncedStamp.matches(entry->object->transform());
+  }
+  for (auto& [id, entry] : entries) syncEntryPose(*entry);
+}
+
+void PhysicsWorld::Impl::rebuildEntries() {
+  // By id, in creation order: a rebuild may take colliders from, or destroy, others.
+  rebuildIds.clear();
+  for (const auto& [id, entry] : entries) rebuildIds.push_back(id);
+  for (int id : rebuildIds) {
     auto found = entries.find(id);
     if (found == entries.end()) continue;
     PhysicsEntry& entry = *found->second;
-    if (!entry.shapeDirty && entry.object->transform().lossyScale() != entry.builtScale) entry.shapeDirty = true;
     if (entry.shapeDirty) {
       if (entry.kind == PhysicsEntry::Kind::BODY) {
         buildBody(entry);
@@ -79,15 +118,40 @@ void PhysicsWorld::Impl::sync() {
       insert(entry);
     }
   }
-  for (auto& [id, entry] : entries) syncEntryPose(*entry);
+}
+
+void PhysicsWorld::Impl::findRider(PhysicsEntry& trigger) {
+  // The body a trigger rides on changes only with the bodies or the trigger's parents.
+  bool same = trigger.riderEpoch == bodyEpoch;
+  std::size_t depth = 0;
+  const Transform* at = &trigger.object->transform();
+  for (; same && at != nullptr; at = at->parent(), ++depth) {
+    same = depth < trigger.riderChain.size() && trigger.riderChain[depth] == at;
+  }
+  if (same && depth == trigger.riderChain.size()) return;
+  RigidBody* owner = trigger.standalone->attachedRigidbody();
+  trigger.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
+                                                                                                      : nullptr;
+  trigger.riderChain.clear();
+  for (at = &trigger.object->transform(); at != nullptr; at = at->parent()) trigger.riderChain.push_back(at);
+  trigger.riderEpoch = bodyEpoch;
 }
 
 void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
   const Transform& transform = entry.object->transform();
+  entry.moving = false;
+  if (entry.kind == PhysicsEntry::Kind::BODY && entry.rigid != nullptr) {
+    const RigidBody& body = *entry.body;
+    if (!body._hasMoveTarget && !body._hasMoveRotation && entry.stampMatches) {
+      entry.activeThisStep = entry.rigid->isActive();
+      return;  // where it was, and nothing asked of it
+    }
+  }
+  if (entry.isTrigger()) findRider(entry);
+  if (entry.kind != PhysicsEntry::Kind::BODY && entry.rider == nullptr && entry.stampMatches) return;
   const Vector3 position = transform.position();
   const Quaternion rotation = transform.rotation();
   const bool moved = !samePose(position, rotation, entry.syncedPosition, entry.syncedRotation);
-  entry.moving = false;
   if (entry.kind == PhysicsEntry::Kind::BODY) {
     RigidBody& body = *entry.body;
     if (entry.rigid == nullptr) return;
@@ -115,17 +179,13 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
     }
     entry.syncedPosition = position;
     entry.syncedRotation = rotation;
+    entry.syncedStamp.take(transform);
     entry.activeThisStep = entry.rigid->isActive();
     return;
   }
-  if (entry.isTrigger()) {
-    RigidBody* owner = entry.standalone->attachedRigidbody();
-    entry.rider = owner != nullptr && owner->_record != nullptr && owner->_record->rigid != nullptr ? owner->_record
-                                                                                                      : nullptr;
-    if (entry.rider != nullptr) {
-      const btTransform riderPose = objectPose(*entry.rider->object) * entry.rider->comOffset;
-      entry.riderOffset = riderPose.inverse() * btTransform(toBt(rotation), toBt(position));
-    }
+  if (entry.rider != nullptr) {
+    const btTransform riderPose = objectPose(*entry.rider->object) * entry.rider->comOffset;
+    entry.riderOffset = riderPose.inverse() * btTransform(toBt(rotation), toBt(position));
   }
   if (moved && entry.collisionObject) {
     // A trigger riding a body already follows it substep by substep: only what the game
@@ -135,6 +195,9 @@ void PhysicsWorld::Impl::syncEntryPose(PhysicsEntry& entry) {
     world->updateSingleAabb(entry.collisionObject.get());
     entry.syncedPosition = position;
     entry.syncedRotation = rotation;
+    entry.syncedStamp.take(transform);
+  } else if (!moved) {
+    entry.syncedStamp.take(transform);  // the synced pose is this chain's
   }
 }
 
@@ -198,6 +261,7 @@ void PhysicsWorld::Impl::writeBack() {
     transform.setRotation(fromBt(objectFrame.getRotation()));
     entry.syncedPosition = transform.position();
     entry.syncedRotation = transform.rotation();
+    entry.syncedStamp.take(transform);
     entry.moving = false;
   }
 }
@@ -228,6 +292,8 @@ bool PhysicsWorld::Impl::nothingCanMove() const {
     const bool awake0 = manifold.getBody0()->isActive() && !manifold.getBody0()->isStaticOrKinematicObject();
     const bool awake1 = manifold.getBody1()->isActive() && !manifold.getBody1()->isStaticOrKinematicObject();
     if (!awake0 && !awake1) continue;
+    // A trigger volume overlaps the ball waiting inside it without pushing it.
+    if (!manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse()) continue;
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
       if (manifold.getContactPoint(p).getDistance() < 0.0f) return false;
     }

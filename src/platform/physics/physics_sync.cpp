@@ -54,6 +54,7 @@ void PhysicsWorld::Impl::forgetCollider(const Collider* collider) {
 }
 
 void PhysicsWorld::Impl::destroyEntry(PhysicsEntry& entry) {
+  ++bodyEpoch;
   if (entry.inWorld) remove(entry);
   forgetPairs(entry.id);
   for (auto& [id, other] : entries) {
@@ -225,6 +226,7 @@ void PhysicsWorld::Impl::buildBody(PhysicsEntry& entry) {
     spin = entry.rigid->getAngularVelocity();
   }
   if (entry.rigid == nullptr) {
+    ++bodyEpoch;  // a trigger on this object may ride on it from now on
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
     auto rigid = std::make_unique<btRigidBody>(info);
     entry.rigid = rigid.get();
@@ -261,6 +263,7 @@ void PhysicsWorld::Impl::buildBody(PhysicsEntry& entry) {
   entry.rigid->setInterpolationWorldTransform(pose);
   entry.syncedPosition = object.transform().position();
   entry.syncedRotation = object.transform().rotation();
+  entry.syncedStamp.take(object.transform());
   entry.builtKinematic = !body._def.isKinematic;  // forces the flags below to be set
   applyKinematicState(entry);
   if (!body._def.isKinematic) {
@@ -288,6 +291,8 @@ void PhysicsWorld::Impl::applyKinematicState(PhysicsEntry& entry) {
   rigid.setInterpolationWorldTransform(pose);
   entry.syncedPosition = body.transform().position();
   entry.syncedRotation = body.transform().rotation();
+  // Switched at any time, perhaps just after a new scale: the next step looks afresh.
+  entry.syncedStamp.clear();
   rigid.setLinearVelocity(btVector3(0, 0, 0));
   rigid.setAngularVelocity(btVector3(0, 0, 0));
   rigid.setInterpolationLinearVelocity(btVector3(0, 0, 0));

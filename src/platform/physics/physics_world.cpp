@@ -56,6 +56,7 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldDef& worldDef) : def(worldDef) {
   // dropped ball or a landing pin hop back up.
   solverInfo.m_splitImpulse = 1;
   solverInfo.m_splitImpulsePenetrationThreshold = 0.0f;
+  solverInfo.m_leastSquaresResidualThreshold = std::max(0.0f, def.solverTolerance);
   // Bodies that are asleep and scenery that stands still keep their boxes: the game's
   // own moves of scenery update theirs (syncEntryPose).
   world->setForceUpdateAllAabbs(false);
@@ -71,6 +72,15 @@ PhysicsWorld::Impl::~Impl() {
   entries.clear();
 }
 
+bool PhysicsWorld::Impl::anyDynamicAwake() const {
+  for (const auto& [id, entry] : entries) {
+    if (entry->rigid != nullptr && entry->inWorld && !entry->body->_def.isKinematic && entry->rigid->isActive()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 PhysicsEntry* PhysicsWorld::Impl::entryOf(const btCollisionObject* object) const {
   return object == nullptr ? nullptr : static_cast<PhysicsEntry*>(object->getUserPointer());
 }
@@ -80,8 +90,18 @@ bool PhysicsWorld::Impl::pairWanted(const PhysicsEntry& a, const PhysicsEntry& b
   const bool bMoves = b.kind == PhysicsEntry::Kind::BODY;
   if (!aMoves && !bMoves) return false;
   if (a.isTrigger() && b.isTrigger()) return false;
+  // Two solids that only go where they are put (scenery, kinematic bodies) never push
+  // each other and have no contact to report: a pin frozen in the pit, or an obstacle
+  // gliding over the lane, is not tested against the ground every substep. Triggers
+  // still see kinematic bodies. A body changing between kinematic and dynamic is taken
+  // out and put back, so its pairs are asked again.
+  if (!a.isTrigger() && !b.isTrigger() && isStill(a) && isStill(b)) return false;
   if (b.rider == &a || a.rider == &b) return false;  // a body and a trigger riding on it
   return collide[a.layer & 31][b.layer & 31];
+}
+
+bool PhysicsWorld::Impl::isStill(const PhysicsEntry& entry) {
+  return entry.kind != PhysicsEntry::Kind::BODY || entry.body->_def.isKinematic;
 }
 
 PhysicsWorld::PhysicsWorld(const PhysicsWorldDef& def) : _impl(std::make_unique<Impl>(def)), _previous(gCurrent) {
@@ -167,26 +187,42 @@ void PhysicsWorld::setSubStep(float seconds) { _impl->def.subStep = std::max(sec
 
 float PhysicsWorld::subStep() const { return _impl->def.subStep; }
 
+void PhysicsWorld::setSolverIterations(int iterations) {
+  _impl->def.solverIterations = std::max(1, iterations);
+  _impl->world->getSolverInfo().m_numIterations = _impl->def.solverIterations;
+}
+
+int PhysicsWorld::solverIterations() const { return _impl->def.solverIterations; }
+
 long long PhysicsWorld::skippedSteps() const { return _impl->skippedSteps; }
 
 void PhysicsWorld::fixedStep(float seconds) {
   Impl& impl = *_impl;
   if (seconds <= 0.0f) return;
   impl.sync();
-  // Whole substeps of equal length: Bullet's own time accumulator would drift with float
-  // round-off and now and then run three or five substeps instead of four.
-  const float wanted = std::max(impl.def.subStep, 1e-4f);
-  const int count = std::clamp(static_cast<int>(std::lround(seconds / wanted)), 1, std::max(1, impl.def.maxSubSteps));
-  impl.stepSeconds = seconds;
-  impl.subStepSeconds = seconds / static_cast<float>(count);
   for (auto& [id, entry] : impl.entries) {
     if (entry->rigid != nullptr && entry->inWorld) impl.applyBodyInputs(*entry);
   }
+  // Whole substeps of equal length: Bullet's own time accumulator would drift with float
+  // round-off and now and then run three or five substeps instead of four.
+  const float wanted = std::max(impl.def.subStep, 1e-4f);
+  int count = std::clamp(static_cast<int>(std::lround(seconds / wanted)), 1, std::max(1, impl.def.maxSubSteps));
+  // Small substeps are for bodies moving under the solver. With every dynamic body
+  // asleep only the game's own moves are left (the waiting ball's swing, obstacles),
+  // and one substep carries them as well as four.
+  if (!impl.anyDynamicAwake()) count = 1;
+  impl.stepSeconds = seconds;
+  impl.subStepSeconds = seconds / static_cast<float>(count);
   if (impl.def.skipIdleSteps && impl.nothingCanMove()) {
     // Nothing would move: contacts stay as they are, trigger stays are still sent. The
     // broadphase still takes its turns (it reorders its tree and pairs as it goes), so
     // the steps after this one find their pairs in the same order as if it had run.
-    for (int i = 0; i < count; ++i) impl.world->performDiscreteCollisionDetection();
+    // The contact tests between shapes are left out: with every pose as it was, they
+    // would find the very points the next simulated step finds anyway.
+    for (int i = 0; i < count; ++i) {
+      impl.world->updateAabbs();
+      impl.world->computeOverlappingPairs();
+    }
     ++impl.skippedSteps;
     impl.dispatchEvents();
     return;
@@ -246,6 +282,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
 }
 
 void PhysicsWorld::bodyChanged(RigidBody& body) {
+  ++_impl->bodyEpoch;
   if (std::find(_impl->dirtyBodies.begin(), _impl->dirtyBodies.end(), &body) == _impl->dirtyBodies.end()) {
     _impl->dirtyBodies.push_back(&body);
   }
@@ -260,6 +297,7 @@ void PhysicsWorld::colliderChanged(Collider& collider) {
 
 void PhysicsWorld::bodyRemoved(RigidBody& body) {
   Impl& impl = *_impl;
+  ++impl.bodyEpoch;
   std::erase(impl.dirtyBodies, &body);
   if (body._record == nullptr) return;
   PhysicsEntry& entry = *body._record;

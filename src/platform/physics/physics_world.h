@@ -24,6 +24,10 @@ struct PhysicsWorldDef {
   int maxSubSteps = 4;                   ///< substeps per fixed step at most
   float subStep = 0.005f;                ///< seconds of one substep
   int solverIterations = 10;             ///< contact solver passes per substep
+  /// The solver stops before its last pass once a pass changes the contact impulses by
+  /// no more than this (their squares summed, (kg·units/s)²): resting and gently
+  /// touching bodies settle in a few passes, hard hits still get them all. 0: every pass.
+  float solverTolerance = 1e-4f;
   /// Seconds a body must stay below its sleep speeds before it falls asleep.
   float sleepDelay = 2.0f;
   /// A step in which nothing can move (every body asleep, kinematic or held still
@@ -66,6 +70,9 @@ class PhysicsWorld : public EngineSystem {
   /// Seconds of one substep from the next fixed step on (at most `maxSubSteps` a step).
   void setSubStep(float seconds);
   float subStep() const;
+  /// Contact solver passes per substep from the next fixed step on (at least 1).
+  void setSolverIterations(int iterations);
+  int solverIterations() const;
   /// Fixed steps so far that were not simulated because nothing could move.
   long long skippedSteps() const;
 

@@ -11,13 +11,18 @@ GameObject::~GameObject() {
   for (Transform* child : _transform._children) {
     child->_parent = nullptr;
   }
+  hierarchyEdited();
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
-    if (!t->gameObject()._activeSelf) return false;
+  if (_activeRevision == _hierarchyRevision) return _activeInHierarchy;
+  bool active = true;
+  for (const Transform* t = &_transform; t != nullptr && active; t = t->parent()) {
+    active = t->gameObject()._activeSelf;
   }
-  return true;
+  _activeInHierarchy = active;
+  _activeRevision = _hierarchyRevision;
+  return active;
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
@@ -70,6 +75,7 @@ void GameObject::applyActiveState(bool nowActive) {
 void GameObject::setActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  hierarchyEdited();
   if (_destroyed) return;
   applyActiveState(activeInHierarchy());
 }

@@ -1,6 +1,7 @@
 // An object of a scene: a name, a layer and tag, a Transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,6 +37,9 @@ class GameObject {
   /// Active itself and every ancestor active.
   bool activeInHierarchy() const;
   void setActive(bool active);
+  /// Called whenever any object's activity or parent changes: every object's remembered
+  /// answer to activeInHierarchy() is then worked out again on its next use.
+  static void hierarchyEdited() { ++_hierarchyRevision; }
 
   /// Adds a component; it is awoken (and enabled) at once when the object is active.
   template <typename T, typename... Args>
@@ -110,6 +114,11 @@ class GameObject {
   int _layer = 0;
   bool _activeSelf = true;
   bool _wasActiveInHierarchy = true;
+  // The engine asks every object and component whether it is active several times a
+  // physics step; walking the parents each time was a fifth of a simulated match.
+  static inline std::uint64_t _hierarchyRevision = 1;
+  mutable std::uint64_t _activeRevision = 0;
+  mutable bool _activeInHierarchy = false;
   bool _destroyed = false;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;

@@ -59,6 +59,7 @@ void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
 
 void Transform::detachFromParent() {
   if (_parent == nullptr) return;
+  GameObject::hierarchyEdited();
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
@@ -72,6 +73,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const Quaternion worldRotation = rotation();
   const Vector3 worldScale = lossyScale();
   detachFromParent();
+  GameObject::hierarchyEdited();
   _parent = parent;
   if (_parent != nullptr) {
     _parent->_children.push_back(this);

@@ -29,6 +29,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/ui_cover.h"
 
 namespace {
 
@@ -122,7 +123,13 @@ bool GlRenderer::initialize() {
   _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
   _uiProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_FRAGMENT);
-  if (_shadow.id == 0 || _overlay.id == 0 || _uiProgram.id == 0) return false;
+  _uiCopyProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_COPY_FRAGMENT);
+  glGenSamplers(1, &_nearestSampler);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (_shadow.id == 0 || _overlay.id == 0 || _uiProgram.id == 0 || _uiCopyProgram.id == 0) return false;
   _smoothProgram = linkProgram(header, GlShaders::SMOOTH_VERTEX, GlShaders::SMOOTH_FRAGMENT);
 
   glGenBuffers(1, &_instanceBuffer);
@@ -212,6 +219,8 @@ GlRenderer::~GlRenderer() {
   if (_smoothProgram != 0) glDeleteProgram(_smoothProgram);
   glDeleteProgram(_overlay.id);
   glDeleteProgram(_uiProgram.id);
+  glDeleteProgram(_uiCopyProgram.id);
+  glDeleteSamplers(1, &_nearestSampler);
 }
 
 GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<const Mesh>& source) {
@@ -270,9 +279,11 @@ unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
                       source->pixels.data() + static_cast<std::size_t>(top) * source->width * 4);
     }
     gpu.revision = source->revision;
+    gpu.opaque.reset();
     return gpu.id;
   }
   if (gpu.id == 0) glGenTextures(1, &gpu.id);
+  gpu.opaque.reset();
   gpu.source = source;
   gpu.revision = source->revision;
   gpu.width = source->width;
@@ -438,11 +449,18 @@ void GlRenderer::render() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  if (list.camera == nullptr) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawOverlay();
-    drawUi();
+  // A menu's backdrop over the whole window hides the scene: nothing of it is drawn.
+  const UiCover::Cover cover = uiCover();
+  if (list.camera == nullptr || cover.indices > 0) {
+    // A software rasterizer pays for every cleared pixel, and the cover writes them all.
+    // A GPU clears for nothing, and a tiled one would read the old picture back without.
+    if (cover.indices == 0 || !_softwareRasterizer) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (cover.indices > 0) takeOverlay();
+    else drawOverlay();
+    drawUi(cover);
     return;
   }
   _active = nullptr;
@@ -554,7 +572,19 @@ void GlRenderer::render() {
   _active = nullptr;
 }
 
-void GlRenderer::drawUi() {
+UiCover::Cover GlRenderer::uiCover() {
+  const UiDrawList* list = ui();
+  if (list == nullptr) return {};
+  return UiCover::find(*list, _width, _height, [this](const std::shared_ptr<const Texture>& texture) {
+    const std::shared_ptr<const Texture>& source = texture ? texture : _whiteTexture;
+    textureFor(source);
+    GpuTexture& gpu = _textures[source.get()];
+    if (!gpu.opaque) gpu.opaque = UiCover::isOpaque(*source);
+    return *gpu.opaque;
+  });
+}
+
+void GlRenderer::drawUi(const UiCover::Cover& cover) {
   const UiDrawList* list = ui();
   if (list == nullptr || list->empty()) return;
   glDisable(GL_DEPTH_TEST);
@@ -586,15 +616,46 @@ void GlRenderer::drawUi() {
       scissor = false;
     }
     glBindTexture(GL_TEXTURE_2D, textureFor(command.texture));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
-    ++_stats.drawCalls;
-    ++_stats.uiDrawCalls;
+    std::uint32_t first = command.firstIndex, count = command.indexCount;
+    if (&command == &list->commands.front() && cover.indices > 0) {
+      drawUiCover(cover, command);
+      first += cover.indices;
+      count -= cover.indices;
+    }
+    if (count > 0) drawUiIndices(first, count);
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::drawUiCover(const UiCover::Cover& cover, const UiDrawCommand& command) {
+  // The opaque backdrop replaces what is under it: no blending, so the rasterizer never
+  // reads the window's pixels back for it.
+  glDisable(GL_BLEND);
+  const Texture& picture = command.texture ? *command.texture : *_whiteTexture;
+  const bool copy = cover.whole && picture.width == _width && picture.height == _height;
+  if (copy) {
+    // Texel for pixel: a nearest read gives what the filtered one does at texel centres.
+    glUseProgram(_uiCopyProgram.id);
+    glUniform2f(_uiCopyProgram.at("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+    glUniform1i(_uiCopyProgram.at("uTexture"), 0);
+    glBindSampler(0, _nearestSampler);
+  }
+  drawUiIndices(command.firstIndex, cover.indices);
+  if (copy) {
+    glBindSampler(0, 0);
+    glUseProgram(_uiProgram.id);
+  }
+  glEnable(GL_BLEND);
+}
+
+void GlRenderer::drawUiIndices(std::uint32_t first, std::uint32_t count) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+  ++_stats.drawCalls;
+  ++_stats.uiDrawCalls;
 }
 
 void GlRenderer::drawOverlay() {

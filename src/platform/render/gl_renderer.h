@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/frustum.h"
 #include "platform/render/renderer.h"
+#include "platform/render/ui_cover.h"
 
 class Mesh;
 struct RenderBatch;
@@ -61,6 +63,7 @@ class GlRenderer : public Renderer {
     unsigned id = 0;
     std::uint64_t revision = 0;
     int width = 0, height = 0;
+    std::optional<bool> opaque;  ///< no see-through pixel; unknown until asked
   };
   struct Program {
     unsigned id = 0;
@@ -87,7 +90,12 @@ class GlRenderer : public Renderer {
   void setFrameUniforms(Program& program);
   void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
   void drawOverlay();
-  void drawUi();
+  /// The opaque picture over the whole window that the UI begins with, if any.
+  UiCover::Cover uiCover();
+  /// The UI over the picture, its cover (when it has one) drawn without blending.
+  void drawUi(const UiCover::Cover& cover = {});
+  void drawUiCover(const UiCover::Cover& cover, const UiDrawCommand& command);
+  void drawUiIndices(std::uint32_t first, std::uint32_t count);
   void collectGarbage();
   /// True when this frame would look like the one on screen (or the window is hidden).
   bool skipsUnchangedFrame(const RenderList& list);
@@ -98,7 +106,8 @@ class GlRenderer : public Renderer {
   std::uint64_t _lastSignature = 0;
   bool _es = false;
   bool _softwareRasterizer = false;
-  Program _shadow, _overlay, _uiProgram;
+  Program _shadow, _overlay, _uiProgram, _uiCopyProgram;
+  unsigned _nearestSampler = 0;
   unsigned _smoothProgram = 0;
   float _anisotropy = 1.0f;  ///< texture filtering along glancing views; 1: none
   std::array<Program, VARIANTS> _variants;

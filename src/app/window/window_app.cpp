@@ -139,7 +139,9 @@ int WindowApp::run() {
   int status = 0;
   {
     GlRenderer renderer;
-    if (!renderer.initialize()) {
+    // A screenshot is one frame: the scene's programs are made before it, as a window
+    // makes them after its first picture.
+    if (!renderer.initialize() || (screenshot && !renderer.prepareScenePrograms())) {
       std::fprintf(stderr, "bowling: the GL renderer cannot start on this display\n");
       window.close();
       SDL_Quit();
@@ -228,6 +230,12 @@ int WindowApp::run() {
         device.frameDrawn();
         if (renderer.drewLastFrame()) window.present();
         if (_options.frames > 0 && renderer.drewLastFrame()) running = countTimedFrame(renderer, ++drawnFrames, _options.frames);
+        // The title is on screen: now the programs of the lane, before any match needs them.
+        if (renderer.drewLastFrame() && !renderer.prepareScenePrograms()) {
+          std::fprintf(stderr, "bowling: the GL renderer cannot start on this display\n");
+          status = 1;
+          running = false;
+        }
         if (player) {
           player->afterFrame();
           pacer.markAnimating();
@@ -243,7 +251,7 @@ int WindowApp::run() {
       if (player) {
         std::fputs(player->textReport().c_str(), stdout);
         std::fflush(stdout);
-        status = player->ok() ? 0 : 1;
+        status = status == 0 && player->ok() ? 0 : 1;
       }
       engine.removeSystem(renderer);
       engine.removeSystem(ui);

@@ -29,6 +29,10 @@ class GlRenderer : public Renderer {
   /// line) when the context cannot run them.
   bool initialize();
   ~GlRenderer() override;
+  /// Compiles the 3D scene's programs (once; the first frame of a scene does it when
+  /// nobody did before). The window calls it after its first picture, which needs only
+  /// the UI's. Returns false (with a log line) when they do not compile here.
+  bool prepareScenePrograms();
 
   void render() override;
   void endFrame() override;
@@ -97,13 +101,19 @@ class GlRenderer : public Renderer {
   void drawUiCover(const UiCover::Cover& cover, const UiDrawCommand& command);
   void drawUiIndices(std::uint32_t first, std::uint32_t count);
   void collectGarbage();
+  /// True when the scene is the one the anti-aliasing picture holds from the last frame,
+  /// which is then put on the window again instead of drawing the scene.
+  bool reusesSmoothedScene(const RenderList& list);
   /// True when this frame would look like the one on screen (or the window is hidden).
   bool skipsUnchangedFrame(const RenderList& list);
 
   GlAntiAliasing _antiAliasing;
   bool _ready = false;
+  enum class ScenePrograms { UNMADE, READY, FAILED };
+  ScenePrograms _scenePrograms = ScenePrograms::UNMADE;
   bool _hasDrawn = false;
   std::uint64_t _lastSignature = 0;
+  std::uint64_t _smoothedScene = 0;  ///< the scene the anti-aliasing picture holds; 0: none
   bool _es = false;
   bool _softwareRasterizer = false;
   Program _shadow, _overlay, _uiProgram, _uiCopyProgram;

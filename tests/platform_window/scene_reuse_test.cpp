@@ -8,13 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "content/art/preview_scene.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "platform/window/sdl_window.h"
+#include "preview_window.h"
 
 namespace {
 
@@ -24,17 +21,7 @@ constexpr int HEIGHT = 320;
 class SceneReuseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WindowOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.hidden = true;
-    options.vsync = false;
-    if (!window.open(options) || !renderer.initialize()) GTEST_SKIP() << "no GL window here";
-    scene = std::make_unique<Scene>("GameScene");
-    PreviewScene::build(*scene, PreviewOptions{});
-    renderer.setScenes(scene.get(), nullptr);
-    renderer.setViewport(window.drawableWidth(), window.drawableHeight());
+    if (!preview.open(WIDTH, HEIGHT)) GTEST_SKIP() << "no GL window here";
     RenderSettings::setAntiAliasing(true);
   }
   void TearDown() override {
@@ -54,9 +41,9 @@ class SceneReuseTest : public ::testing::Test {
     list.quad(x, 4, x + 12, 16, 0, 0, 1, 1, 0xFF2040F0u);
     return list;
   }
-  SdlWindow window;
-  GlRenderer renderer;
-  std::unique_ptr<Scene> scene;
+  PreviewWindow preview;
+  GlRenderer& renderer = preview.renderer;
+  Scene* scene() { return preview.scene.get(); }
 };
 
 TEST_F(SceneReuseTest, TheSceneDrawsBeforeItsProgramsWerePrepared) {
@@ -82,7 +69,7 @@ TEST_F(SceneReuseTest, AFrameThatOnlyChangesTheUiLooksLikeOneDrawnWhole) {
   EXPECT_EQ(reused, whole);
 
   // The camera moves: the scene is drawn afresh.
-  Transform& camera = scene->find("MainCamera")->transform();
+  Transform& camera = scene()->find("MainCamera")->transform();
   camera.setPosition(camera.position() + Vector3(0, 0, 3));
   const std::vector<std::uint8_t> moved = draw(&first);
   EXPECT_EQ(renderer.stats().drawCalls, wholeCalls);

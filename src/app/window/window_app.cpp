@@ -36,6 +36,7 @@
 #include "ui/menus/game_scenes.h"
 #include "window/match_pause.h"
 #include "window/match_runner.h"
+#include "window/title_pictures.h"
 #include "window/window_script_device.h"
 #include "window/window_versus.h"
 #include "window/window_session.h"
@@ -128,6 +129,9 @@ int WindowApp::run() {
   WindowOptions windowOptions = session.windowOptions();
   windowOptions.hidden = screenshot;
   windowOptions.vsync = !screenshot;
+  UiArt::registerAll();
+  const bool opensAtTitle = !_options.preview && !_options.matchChosen;
+  if (opensAtTitle) TitlePictures::makeAhead(windowOptions.width, windowOptions.height);
   if (!window.open(windowOptions)) {
     std::fprintf(stderr, "bowling: %s\n", window.error().c_str());
     SDL_Quit();
@@ -155,7 +159,6 @@ int WindowApp::run() {
     } else if (!screenshot) {
       Log::warning("bowling: " + audio.error() + "; playing without sound");
     }
-    UiArt::registerAll();
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/ui/sprite_library.h"
@@ -11,10 +12,15 @@
 namespace {
 
 // A maker that counts what it was asked for: "made/NAME" pictures 50 units square.
+// Safe beside the main thread, as pictures made ahead need.
 struct CountingMaker {
   std::shared_ptr<std::vector<float>> asked = std::make_shared<std::vector<float>>();
+  std::shared_ptr<std::mutex> guard = std::make_shared<std::mutex>();
   Sprite operator()(const std::string& name, float pixelsPerUnit) const {
-    asked->push_back(pixelsPerUnit);
+    {
+      const std::lock_guard<std::mutex> lock(*guard);
+      asked->push_back(pixelsPerUnit);
+    }
     if (name == "made/unknown") return {};
     const int side = static_cast<int>(50 * pixelsPerUnit);
     auto texture = std::make_shared<Texture>(side, side);

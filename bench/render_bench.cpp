@@ -2,7 +2,8 @@
 // shadows at 720 x 1280, seen from the bowler's spot and from where the follow camera
 // stops at the pins, timed to glFinish; draw calls and triangles per frame; start-up
 // (window, GL, shaders, art, scene) to the first drawn frame; peak memory. Each frame
-// is timed with the edge smoothing off and on (aa:0 / aa:1).
+// is timed with the edge smoothing off and on (aa:0 / aa:1), and so is a frame whose
+// only change is the UI, as the window draws it.
 //
 //   xvfb-run -a build/bench/render_bench
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/window/sdl_window.h"
@@ -124,6 +126,38 @@ void smoothingCost(benchmark::State& state, bool hundredPins) {
   RenderSettings::setAntiAliasing(true);
 }
 
+// A frame whose only change is the UI (a counter or a tween over a still lane), as the
+// window draws it: with the smoothing on, the last smoothed scene is put on the window
+// again instead of drawing the scene; with it off, the scene is drawn.
+void uiOnlyChange(benchmark::State& state, bool hundredPins) {
+  Stage stage(hundredPins);
+  if (!stage.ok) {
+    state.SkipWithError("no GL window (run under xvfb-run)");
+    return;
+  }
+  RenderSettings::setAntiAliasing(state.range(0) != 0);
+  stage.renderer.setSkipUnchangedFrames(true);
+  UiDrawList marks[2];
+  for (int i = 0; i < 2; ++i) {
+    marks[i].use(nullptr, {0, 0, 0, 0});
+    marks[i].quad(20.0f + 40.0f * static_cast<float>(i), 20, 60.0f + 40.0f * static_cast<float>(i), 60, 0, 0, 1, 1, 0xFFFFFFFFu);
+  }
+  int frame = 0;
+  auto draw = [&] {
+    stage.renderer.setUi(&marks[frame++ % 2]);
+    stage.renderer.render();
+    stage.renderer.finish();
+  };
+  draw();
+  for (auto _ : state) draw();
+  state.counters["draw_calls"] = stage.renderer.stats().drawCalls;
+  stage.renderer.setUi(nullptr);
+  RenderSettings::setAntiAliasing(true);
+}
+
+void BM_UiOnlyChangeTenPinLane(benchmark::State& state) { uiOnlyChange(state, false); }
+void BM_UiOnlyChangeHundredPinField(benchmark::State& state) { uiOnlyChange(state, true); }
+
 void BM_SmoothingCostTenPinLane(benchmark::State& state) { smoothingCost(state, false); }
 void BM_SmoothingCostHundredPinField(benchmark::State& state) { smoothingCost(state, true); }
 
@@ -178,6 +212,8 @@ BENCHMARK(BM_FrameTenPinLane)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({
 BENCHMARK(BM_FrameHundredPinField)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FrameTenPinLaneAtThePins)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FrameHundredPinFieldAtThePins)->ArgNames({"shadows", "aa"})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_UiOnlyChangeTenPinLane)->ArgName("aa")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_UiOnlyChangeHundredPinField)->ArgName("aa")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_SmoothingCostTenPinLane)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(BM_SmoothingCostHundredPinField)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

@@ -1,7 +1,9 @@
 // Pictures by name, made at the scale they are shown and kept per scale step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/ui/sprite_library.h"
@@ -10,10 +12,15 @@
 namespace {
 
 // A maker that counts what it was asked for: "made/NAME" pictures 50 units square.
+// Safe beside the main thread, as pictures made ahead need.
 struct CountingMaker {
   std::shared_ptr<std::vector<float>> asked = std::make_shared<std::vector<float>>();
+  std::shared_ptr<std::mutex> guard = std::make_shared<std::mutex>();
   Sprite operator()(const std::string& name, float pixelsPerUnit) const {
-    asked->push_back(pixelsPerUnit);
+    {
+      const std::lock_guard<std::mutex> lock(*guard);
+      asked->push_back(pixelsPerUnit);
+    }
     if (name == "made/unknown") return {};
     const int side = static_cast<int>(50 * pixelsPerUnit);
     auto texture = std::make_shared<Texture>(side, side);
@@ -74,4 +81,25 @@ TEST(SpriteLibrary, AnImageAsksForArtAtItsDrawnSize) {
   panel.type = Image::Type::SLICED;
   ui.paint();
   EXPECT_EQ(*maker.asked, (std::vector<float>{2.0f}));
+}
+
+TEST(SpriteLibrary, PicturesMadeAheadAreTheOnesAScreenGetsWithoutMakingThemAgain) {
+  SpriteLibrary& library = SpriteLibrary::instance();
+  CountingMaker maker;
+  library.registerMaker("ahead", maker);
+  // A title's emblem, 50 units of its own, shown 150 x 100 on a 0.75 screen: made at
+  // the screen's scale and at the one its shown size asks for, 0.75 * 3.
+  library.makeAhead("ahead/emblem", 0.75f, {150, 100});
+  library.makeAhead("ahead/backdrop", 0.75f);
+  library.makeAhead("nobody/emblem", 0.75f);  // no maker: nothing to make
+  const Sprite& first = library.get("ahead/emblem", 0.75f);
+  ASSERT_TRUE(first.valid());
+  const float shown = SpriteLibrary::scaleToShow(first, {150, 100}, 0.75f);
+  EXPECT_NEAR(shown, 2.25f, 0.05f);  // the picture's whole pixels round its own size a little
+  EXPECT_EQ(library.get("ahead/emblem", shown).rect.z, static_cast<int>(50 * SpriteLibrary::quantize(shown)));
+  EXPECT_TRUE(library.get("ahead/backdrop", 0.75f).valid());
+  std::vector<float> asked = *maker.asked;
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, (std::vector<float>{0.75f, 0.75f, SpriteLibrary::quantize(shown)}));  // each once, all ahead
+  EXPECT_FALSE(library.get("nobody/emblem", 0.75f).valid());
 }

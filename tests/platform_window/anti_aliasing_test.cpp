@@ -9,11 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/art/preview_scene.h"
-#include "platform/render/gl_renderer.h"
 #include "platform/render/render_settings.h"
-#include "platform/scene/scene.h"
-#include "platform/window/sdl_window.h"
+#include "preview_window.h"
 
 namespace {
 
@@ -31,17 +28,7 @@ struct Picture {
 class AntiAliasingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WindowOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.hidden = true;
-    options.vsync = false;
-    if (!window.open(options) || !renderer.initialize()) GTEST_SKIP() << "no GL window here";
-    scene = std::make_unique<Scene>("GameScene");
-    PreviewScene::build(*scene, PreviewOptions{});
-    renderer.setScenes(scene.get(), nullptr);
-    renderer.setViewport(window.drawableWidth(), window.drawableHeight());
+    if (!preview.open(WIDTH, HEIGHT)) GTEST_SKIP() << "no GL window here";
   }
   void TearDown() override { RenderSettings::setAntiAliasing(true); }
   Picture draw(bool smoothing) {
@@ -50,9 +37,8 @@ class AntiAliasingTest : public ::testing::Test {
     renderer.finish();
     return Picture{renderer.readPixels()};
   }
-  SdlWindow window;
-  GlRenderer renderer;
-  std::unique_ptr<Scene> scene;
+  PreviewWindow preview;
+  GlRenderer& renderer = preview.renderer;
 };
 
 // Across the near left edge of the lane (the wood against the gutter), the largest jump

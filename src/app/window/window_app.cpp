@@ -37,6 +37,7 @@
 #include "ui/menus/game_scenes.h"
 #include "window/match_pause.h"
 #include "window/match_runner.h"
+#include "window/title_pictures.h"
 #include "window/window_script_device.h"
 #include "window/window_versus.h"
 #include "window/window_session.h"
@@ -129,6 +130,9 @@ int WindowApp::run() {
   WindowOptions windowOptions = session.windowOptions();
   windowOptions.hidden = screenshot;
   windowOptions.vsync = !screenshot;
+  UiArt::registerAll();
+  const bool opensAtTitle = !_options.preview && !_options.matchChosen;
+  if (opensAtTitle) TitlePictures::makeAhead(windowOptions.width, windowOptions.height);
   if (!window.open(windowOptions)) {
     std::fprintf(stderr, "bowling: %s\n", window.error().c_str());
     SDL_Quit();
@@ -140,7 +144,9 @@ int WindowApp::run() {
   int status = 0;
   {
     GlRenderer renderer;
-    if (!renderer.initialize()) {
+    // A screenshot is one frame: the scene's programs are made before it, as a window
+    // makes them after its first picture.
+    if (!renderer.initialize() || (screenshot && !renderer.prepareScenePrograms())) {
       std::fprintf(stderr, "bowling: the GL renderer cannot start on this display\n");
       window.close();
       SDL_Quit();
@@ -154,7 +160,6 @@ int WindowApp::run() {
     } else if (!screenshot) {
       Log::warning("bowling: " + audio.error() + "; playing without sound");
     }
-    UiArt::registerAll();
 
     std::unique_ptr<Clock> clock;
     if (screenshot) clock = std::make_unique<VirtualClock>();
@@ -230,6 +235,12 @@ int WindowApp::run() {
         device.frameDrawn();
         if (renderer.drewLastFrame()) window.present();
         if (_options.frames > 0 && renderer.drewLastFrame()) running = countTimedFrame(renderer, ++drawnFrames, _options.frames);
+        // The title is on screen: now the programs of the lane, before any match needs them.
+        if (renderer.drewLastFrame() && !renderer.prepareScenePrograms()) {
+          std::fprintf(stderr, "bowling: the GL renderer cannot start on this display\n");
+          status = 1;
+          running = false;
+        }
         if (player) {
           player->afterFrame();
           pacer.markAnimating();
@@ -245,7 +256,7 @@ int WindowApp::run() {
       if (player) {
         std::fputs(player->textReport().c_str(), stdout);
         std::fflush(stdout);
-        status = player->ok() ? 0 : 1;
+        status = status == 0 && player->ok() ? 0 : 1;
       }
       engine.removeSystem(renderer);
       engine.removeSystem(ui);

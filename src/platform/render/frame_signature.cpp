@@ -83,6 +83,7 @@ std::uint64_t of(const RenderList& list, const std::vector<OverlayImage>& overla
     hash.add(list.light->color);
     hash.add(list.light->intensity);
     hash.add(list.light->shadowStrength);
+    hash.add(list.light->shadows);
     hash.add(list.light->ambientSky);
     hash.add(list.light->ambientGround);
     hash.add(list.light->fogColor);

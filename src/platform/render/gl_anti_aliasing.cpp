@@ -27,6 +27,7 @@ void GlAntiAliasing::releaseTargets() {
   if (_depthBuffer != 0) glDeleteRenderbuffers(1, &_depthBuffer);
   _framebuffer = _colorTexture = _colorBuffer = _depthBuffer = 0;
   _width = _height = 0;
+  _holdsScene = false;
 }
 
 bool GlAntiAliasing::makeTargets(int width, int height) {
@@ -73,6 +74,7 @@ bool GlAntiAliasing::makeTargets(int width, int height) {
 
 unsigned GlAntiAliasing::beginScene(int width, int height, bool on) {
   _drawing = false;
+  _holdsScene = false;
   if (!on || _method == Method::Off || _failed || width <= 0 || height <= 0) return 0;
   if ((width != _width || height != _height) && !makeTargets(width, height)) return 0;
   _drawing = true;
@@ -83,6 +85,15 @@ unsigned GlAntiAliasing::beginScene(int width, int height, bool on) {
 void GlAntiAliasing::endScene() {
   if (!_drawing) return;
   _drawing = false;
+  _holdsScene = true;
+  resolve();
+}
+
+void GlAntiAliasing::resolveAgain(int width, int height) {
+  if (holdsScene(width, height)) resolve();
+}
+
+void GlAntiAliasing::resolve() {
   if (_method == Method::Multisample) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -27,6 +27,11 @@ class GlAntiAliasing {
   unsigned beginScene(int width, int height, bool on);
   /// After the 3D scene: puts it on the window's framebuffer, smoothed.
   void endScene();
+  /// Whether the picture holds a scene drawn at `width` x `height` (the last one begun
+  /// with smoothing on, and ended).
+  bool holdsScene(int width, int height) const { return _holdsScene && width == _width && height == _height; }
+  /// Puts the picture held from the last scene on the window again, smoothed.
+  void resolveAgain(int width, int height);
   /// The framebuffer the scene draws into this frame (for passes that bind their own).
   unsigned sceneFramebuffer() const { return _drawing ? _framebuffer : 0; }
 
@@ -44,4 +49,6 @@ class GlAntiAliasing {
   int _width = 0, _height = 0;
   bool _failed = false;
   bool _drawing = false;
+  bool _holdsScene = false;
+  void resolve();
 };

@@ -29,6 +29,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/render_list.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/ui_cover.h"
 
 namespace {
 
@@ -113,17 +114,17 @@ bool GlRenderer::initialize() {
   _softwareRasterizer = isSoftwareRasterizer(rendererName != nullptr ? rendererName : "");
   const std::string header = _es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
   _header = header;
-  // The variants the alley uses compile now, so a frame never waits on the compiler.
-  for (int variant : {0, int{TEXTURE}, TEXTURE | SHADOW, int{SHADOW}, int{UNLIT}, UNLIT | TEXTURE, int{MIRROR}, MIRROR | TEXTURE}) {
-    if (useVariant(variant).id == 0) return false;
-    // Pins, balls and metal catch the sky at their edges.
-    if ((variant & UNLIT) == 0 && useVariant(variant | RIM).id == 0) return false;
-  }
-  _shadow.id = linkProgram(header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
+  // Only what the title screen draws compiles now; the 3D scene's programs wait for
+  // prepareScenePrograms, so the window shows its first picture sooner.
   _overlay.id = linkProgram(header, GlShaders::OVERLAY_VERTEX, GlShaders::OVERLAY_FRAGMENT);
   _uiProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_FRAGMENT);
-  if (_shadow.id == 0 || _overlay.id == 0 || _uiProgram.id == 0) return false;
-  _smoothProgram = linkProgram(header, GlShaders::SMOOTH_VERTEX, GlShaders::SMOOTH_FRAGMENT);
+  _uiCopyProgram.id = linkProgram(header, GlShaders::UI_VERTEX, GlShaders::UI_COPY_FRAGMENT);
+  glGenSamplers(1, &_nearestSampler);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (_overlay.id == 0 || _uiProgram.id == 0 || _uiCopyProgram.id == 0) return false;
 
   glGenBuffers(1, &_instanceBuffer);
 
@@ -181,11 +182,29 @@ bool GlRenderer::initialize() {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     _anisotropy = std::min(MAX_ANISOTROPY, static_cast<float>(most));
   }
-  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _smoothProgram, _overlayVao);
   auto white = std::make_shared<Texture>(1, 1);
   white->mipmaps = false;
   _whiteTexture = std::move(white);
   _ready = true;
+  return true;
+}
+
+bool GlRenderer::prepareScenePrograms() {
+  if (_scenePrograms != ScenePrograms::UNMADE) return _scenePrograms == ScenePrograms::READY;
+  _scenePrograms = ScenePrograms::FAILED;
+  if (!_ready) return false;
+  // The variants the alley uses compile together, so a frame never waits on the compiler.
+  for (int variant : {0, int{TEXTURE}, TEXTURE | SHADOW, int{SHADOW}, int{UNLIT}, UNLIT | TEXTURE, int{MIRROR}, MIRROR | TEXTURE}) {
+    if (useVariant(variant).id == 0) return false;
+    // Pins, balls and metal catch the sky at their edges.
+    if ((variant & UNLIT) == 0 && useVariant(variant | RIM).id == 0) return false;
+  }
+  _active = nullptr;
+  _shadow.id = linkProgram(_header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
+  if (_shadow.id == 0) return false;
+  _smoothProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, GlShaders::SMOOTH_FRAGMENT);
+  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _smoothProgram, _overlayVao);
+  _scenePrograms = ScenePrograms::READY;
   return true;
 }
 
@@ -208,10 +227,12 @@ GlRenderer::~GlRenderer() {
   for (Program& program : _variants) {
     if (program.id != 0) glDeleteProgram(program.id);
   }
-  glDeleteProgram(_shadow.id);
+  if (_shadow.id != 0) glDeleteProgram(_shadow.id);
   if (_smoothProgram != 0) glDeleteProgram(_smoothProgram);
   glDeleteProgram(_overlay.id);
   glDeleteProgram(_uiProgram.id);
+  glDeleteProgram(_uiCopyProgram.id);
+  glDeleteSamplers(1, &_nearestSampler);
 }
 
 GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<const Mesh>& source) {
@@ -270,16 +291,29 @@ unsigned GlRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
                       source->pixels.data() + static_cast<std::size_t>(top) * source->width * 4);
     }
     gpu.revision = source->revision;
+    gpu.opaque.reset();
     return gpu.id;
   }
   if (gpu.id == 0) glGenTextures(1, &gpu.id);
+  gpu.opaque.reset();
   gpu.source = source;
   gpu.revision = source->revision;
   gpu.width = source->width;
   gpu.height = source->height;
   glBindTexture(GL_TEXTURE_2D, gpu.id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               source->pixels.data());
+  if (source->startsBlank && source->dirtySince == 0 && !source->mipmaps) {
+    // A new atlas page: only its filled rows hold anything the UI samples.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int top = std::clamp(source->dirtyTop, 0, source->height);
+    const int bottom = std::clamp(source->dirtyBottom, top, source->height);
+    if (bottom > top) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, source->width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                      source->pixels.data() + static_cast<std::size_t>(top) * source->width * 4);
+    }
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 source->pixels.data());
+  }
   const GLint wrap = source->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -438,9 +472,24 @@ void GlRenderer::render() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  if (list.camera == nullptr) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // A menu's backdrop over the whole window hides the scene: nothing of it is drawn.
+  const UiCover::Cover cover = uiCover();
+  // Programs that do not compile leave the scene out; the UI still shows.
+  const bool sceneShown = list.camera != nullptr && cover.indices == 0 && prepareScenePrograms();
+  if (!sceneShown) {
+    // A software rasterizer pays for every cleared pixel, and the cover writes them all.
+    // A GPU clears for nothing, and a tiled one would read the old picture back without.
+    if (cover.indices == 0 || !_softwareRasterizer) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (cover.indices > 0) takeOverlay();
+    else drawOverlay();
+    drawUi(cover);
+    _smoothedScene = 0;
+    return;
+  }
+  if (reusesSmoothedScene(list)) {
     drawOverlay();
     drawUi();
     return;
@@ -554,7 +603,19 @@ void GlRenderer::render() {
   _active = nullptr;
 }
 
-void GlRenderer::drawUi() {
+UiCover::Cover GlRenderer::uiCover() {
+  const UiDrawList* list = ui();
+  if (list == nullptr) return {};
+  return UiCover::find(*list, _width, _height, [this](const std::shared_ptr<const Texture>& texture) {
+    const std::shared_ptr<const Texture>& source = texture ? texture : _whiteTexture;
+    textureFor(source);
+    GpuTexture& gpu = _textures[source.get()];
+    if (!gpu.opaque) gpu.opaque = UiCover::isOpaque(*source);
+    return *gpu.opaque;
+  });
+}
+
+void GlRenderer::drawUi(const UiCover::Cover& cover) {
   const UiDrawList* list = ui();
   if (list == nullptr || list->empty()) return;
   glDisable(GL_DEPTH_TEST);
@@ -586,15 +647,46 @@ void GlRenderer::drawUi() {
       scissor = false;
     }
     glBindTexture(GL_TEXTURE_2D, textureFor(command.texture));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
-    ++_stats.drawCalls;
-    ++_stats.uiDrawCalls;
+    std::uint32_t first = command.firstIndex, count = command.indexCount;
+    if (&command == &list->commands.front() && cover.indices > 0) {
+      drawUiCover(cover, command);
+      first += cover.indices;
+      count -= cover.indices;
+    }
+    if (count > 0) drawUiIndices(first, count);
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::drawUiCover(const UiCover::Cover& cover, const UiDrawCommand& command) {
+  // The opaque backdrop replaces what is under it: no blending, so the rasterizer never
+  // reads the window's pixels back for it.
+  glDisable(GL_BLEND);
+  const Texture& picture = command.texture ? *command.texture : *_whiteTexture;
+  const bool copy = cover.whole && picture.width == _width && picture.height == _height;
+  if (copy) {
+    // Texel for pixel: a nearest read gives what the filtered one does at texel centres.
+    glUseProgram(_uiCopyProgram.id);
+    glUniform2f(_uiCopyProgram.at("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+    glUniform1i(_uiCopyProgram.at("uTexture"), 0);
+    glBindSampler(0, _nearestSampler);
+  }
+  drawUiIndices(command.firstIndex, cover.indices);
+  if (copy) {
+    glBindSampler(0, 0);
+    glUseProgram(_uiProgram.id);
+  }
+  glEnable(GL_BLEND);
+}
+
+void GlRenderer::drawUiIndices(std::uint32_t first, std::uint32_t count) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+  ++_stats.drawCalls;
+  ++_stats.uiDrawCalls;
 }
 
 void GlRenderer::drawOverlay() {
@@ -618,6 +710,21 @@ void GlRenderer::drawOverlay() {
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+}
+
+bool GlRenderer::reusesSmoothedScene(const RenderList& list) {
+  // Only the window reuses: benchmarks and screenshots draw every frame whole.
+  const bool smoothing = _skipUnchanged && RenderSettings::antiAliasing() && _antiAliasing.method() != GlAntiAliasing::Method::Off;
+  const std::uint64_t scene = smoothing ? FrameSignature::of(list, {}, nullptr, _width, _height) : 0;
+  const bool same = smoothing && scene == _smoothedScene && _antiAliasing.holdsScene(_width, _height);
+  // What the scene's picture will hold after this frame: this scene when it is drawn
+  // into it now (0: nothing to reuse).
+  _smoothedScene = scene;
+  if (!same) return false;
+  // Only the UI changed (a tween, a counter): the scene's picture from the last frame is
+  // still right, so it is smoothed onto the window again without drawing the scene.
+  _antiAliasing.resolveAgain(_width, _height);
+  return true;
 }
 
 bool GlRenderer::skipsUnchangedFrame(const RenderList& list) {

@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/frustum.h"
 #include "platform/render/renderer.h"
+#include "platform/render/ui_cover.h"
 
 class Mesh;
 struct RenderBatch;
@@ -27,6 +29,10 @@ class GlRenderer : public Renderer {
   /// line) when the context cannot run them.
   bool initialize();
   ~GlRenderer() override;
+  /// Compiles the 3D scene's programs (once; the first frame of a scene does it when
+  /// nobody did before). The window calls it after its first picture, which needs only
+  /// the UI's. Returns false (with a log line) when they do not compile here.
+  bool prepareScenePrograms();
 
   void render() override;
   void endFrame() override;
@@ -61,6 +67,7 @@ class GlRenderer : public Renderer {
     unsigned id = 0;
     std::uint64_t revision = 0;
     int width = 0, height = 0;
+    std::optional<bool> opaque;  ///< no see-through pixel; unknown until asked
   };
   struct Program {
     unsigned id = 0;
@@ -87,18 +94,30 @@ class GlRenderer : public Renderer {
   void setFrameUniforms(Program& program);
   void shadowPass(const RenderList& list, const Matrix4& lightViewProj);
   void drawOverlay();
-  void drawUi();
+  /// The opaque picture over the whole window that the UI begins with, if any.
+  UiCover::Cover uiCover();
+  /// The UI over the picture, its cover (when it has one) drawn without blending.
+  void drawUi(const UiCover::Cover& cover = {});
+  void drawUiCover(const UiCover::Cover& cover, const UiDrawCommand& command);
+  void drawUiIndices(std::uint32_t first, std::uint32_t count);
   void collectGarbage();
+  /// True when the scene is the one the anti-aliasing picture holds from the last frame,
+  /// which is then put on the window again instead of drawing the scene.
+  bool reusesSmoothedScene(const RenderList& list);
   /// True when this frame would look like the one on screen (or the window is hidden).
   bool skipsUnchangedFrame(const RenderList& list);
 
   GlAntiAliasing _antiAliasing;
   bool _ready = false;
+  enum class ScenePrograms { UNMADE, READY, FAILED };
+  ScenePrograms _scenePrograms = ScenePrograms::UNMADE;
   bool _hasDrawn = false;
   std::uint64_t _lastSignature = 0;
+  std::uint64_t _smoothedScene = 0;  ///< the scene the anti-aliasing picture holds; 0: none
   bool _es = false;
   bool _softwareRasterizer = false;
-  Program _shadow, _overlay, _uiProgram;
+  Program _shadow, _overlay, _uiProgram, _uiCopyProgram;
+  unsigned _nearestSampler = 0;
   unsigned _smoothProgram = 0;
   float _anisotropy = 1.0f;  ///< texture filtering along glancing views; 1: none
   std::array<Program, VARIANTS> _variants;

@@ -242,4 +242,13 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// An opaque picture put on the window pixel for pixel (a menu's backdrop): a plain copy,
+// which a software rasterizer recognises and copies row by row instead of shading.
+inline constexpr const char* UI_COPY_FRAGMENT = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv); }
+)";
+
 }  // namespace GlShaders

@@ -23,6 +23,9 @@ struct Texture {
   std::uint64_t dirtySince = 0;
   int dirtyTop = 0;
   int dirtyBottom = 0;
+  /// Made all zero and changed only in its dirty rows since (dirtySince 0): a renderer
+  /// that has never seen it uploads those rows alone, not the whole picture.
+  bool startsBlank = false;
 
   Texture() = default;
   Texture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 255) {}

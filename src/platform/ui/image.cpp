@@ -13,9 +13,7 @@ Sprite resolve(const std::string& name, const UiRect& world, float pixelsPerUnit
   SpriteLibrary& library = SpriteLibrary::instance();
   const Sprite& first = library.get(name, pixelsPerUnit * scale);
   if (!first.valid() || sliced) return first;
-  const float nominalWidth = first.rect.z / first.pixelsPerUnit, nominalHeight = first.rect.w / first.pixelsPerUnit;
-  if (nominalWidth <= 0 || nominalHeight <= 0) return first;
-  const float wanted = pixelsPerUnit * std::max(world.width / nominalWidth, world.height / nominalHeight);
+  const float wanted = SpriteLibrary::scaleToShow(first, {world.width, world.height}, pixelsPerUnit);
   if (SpriteLibrary::quantize(wanted) == SpriteLibrary::quantize(pixelsPerUnit * scale)) return first;
   return library.get(name, wanted);
 }

@@ -5,9 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/core/math.h"
 
 #include "platform/ui/sprite.h"
 
@@ -27,14 +32,35 @@ class SpriteLibrary {
   /// window being dragged larger does not make new art every frame). Invalid when unknown.
   const Sprite& get(const std::string& name, float pixelsPerUnit);
 
+  /// Starts making `name` on a worker thread, for a screen about to show it: at
+  /// `pixelsPerUnit` and, when `shownSize` (layout units) is given, at the scale a
+  /// simple image of that size asks for (scaleToShow). The first get() that finds
+  /// nothing cached waits for these and keeps what they made. Only for makers that are
+  /// safe beside the main thread (the game's drawn art).
+  void makeAhead(const std::string& name, float pixelsPerUnit, Vector2 shownSize = {0, 0});
+
+  /// The scale a picture shown at `shownSize` layout units, on a screen of
+  /// `pixelsPerUnit`, is made at so that it stays crisp: `first` (made at that screen's
+  /// scale) tells the picture's own size.
+  static float scaleToShow(const Sprite& first, Vector2 shownSize, float pixelsPerUnit);
+
   /// Forgets cached pictures (a new set of art, tests).
-  void clearCache() { _cache.clear(); }
+  void clearCache() {
+    collectAhead();
+    _cache.clear();
+  }
   std::size_t cachedCount() const { return _cache.size(); }
 
   /// Rounds a scale to the steps the cache keeps: 1/8 steps, at least 0.25.
   static float quantize(float pixelsPerUnit);
 
  private:
+  using Key = std::pair<std::string, int>;
+  static Key keyOf(const std::string& name, float pixelsPerUnit);
+  /// Waits for the pictures being made ahead and keeps them.
+  void collectAhead();
+
   std::map<std::string, Maker> _makers;
-  std::map<std::pair<std::string, int>, Sprite> _cache;
+  std::map<Key, Sprite> _cache;
+  std::vector<std::future<std::vector<std::pair<Key, Sprite>>>> _ahead;
 };

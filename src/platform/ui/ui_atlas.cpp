@@ -23,8 +23,11 @@ std::optional<int> UiAtlas::reserve(int width, int height, int& x, int& y) {
     if (index == static_cast<int>(_pages.size())) {
       if (index >= MAX_PAGES) break;
       Page page;
-      auto texture = std::make_shared<Texture>(PAGE_SIZE, PAGE_SIZE);
-      std::fill(texture->pixels.begin(), texture->pixels.end(), 0);
+      auto texture = std::make_shared<Texture>();
+      texture->width = texture->height = PAGE_SIZE;
+      texture->pixels.assign(static_cast<std::size_t>(PAGE_SIZE) * PAGE_SIZE * 4, 0);
+      // Most of a new page is still empty: the renderer uploads only what went in.
+      texture->startsBlank = true;
       texture->repeat = false;
       texture->mipmaps = false;
       page.texture = std::move(texture);

@@ -224,6 +224,15 @@ TEST_F(HudTest, TheFirstStageTeachesTheThrow) {
   EXPECT_TRUE(hud()->tutorial().handVisible());  // the hand blinks on after 0.3 s
   hud()->setTutorialStep(TUTORIAL_STEP::BALL_POSITION);
   EXPECT_FALSE(hud()->tutorial().handVisible());
+  // The hint box and the throw notices share the middle of the screen: the hint steps
+  // aside while a notice is up, and comes back after it.
+  EXPECT_TRUE(hud()->isShown("tutorial/hint"));
+  hud()->setPinStateNotice(SPLIT_TYPE::STRIKE, nullptr, {10, 0, 0, 0}, 0, 1);
+  engine.runFrame();
+  EXPECT_FALSE(hud()->isShown("tutorial/hint"));
+  engine.runFor(3.0);  // the notice closes by itself
+  ASSERT_FALSE(hud()->isShown("pinStateNotice"));
+  EXPECT_TRUE(hud()->isShown("tutorial/hint"));
   hud()->setTutorialStep(TUTORIAL_STEP::NONE);
   EXPECT_FALSE(hud()->isTutorialShown());
 }

@@ -24,6 +24,7 @@ TutorialOverlay::TutorialOverlay(GameObject* root, Image* left, Image* right) : 
   _arrow = UiBuilder::find(*_root, "arrow");
   _tilt = UiBuilder::find(*_root, "tilt");
   _phone = UiBuilder::find(*_root, "tilt/phone");
+  _hintBox = UiBuilder::find(*_root, "hint");
   _hint = UiBuilder::findComponent<Text>(*_root, "hint/label");
 }
 
@@ -105,4 +106,8 @@ void TutorialOverlay::update(float deltaTime) {
       break;
     default: break;
   }
+}
+
+void TutorialOverlay::giveWayToNotice(bool noticeShown) {
+  if (_hintBox != nullptr && _hintBox->activeSelf() == noticeShown) _hintBox->setActive(!noticeShown);
 }

@@ -25,6 +25,8 @@ class TutorialOverlay {
   void setStep(TUTORIAL_STEP step);
   void disableTouchTutorial();
   void update(float deltaTime);
+  /// The hint box sits where the throw notices show; it steps aside while one is up.
+  void giveWayToNotice(bool noticeShown);
 
   TUTORIAL_STEP step() const { return _step; }
   bool isTouchGuideBlink() const { return _isTouchGuideBlink; }
@@ -38,6 +40,7 @@ class TutorialOverlay {
   GameObject* _arrow = nullptr;
   GameObject* _tilt = nullptr;
   GameObject* _phone = nullptr;
+  GameObject* _hintBox = nullptr;
   Text* _hint = nullptr;
   Image* _left;
   Image* _right;

@@ -179,6 +179,8 @@ void UIIngame::update() {
   if (_currentUI != nullptr && _currentUI->shown()) _currentUI->update(dt);
   _itemBox->update(dt);
   _tutorial->update(dt);
+  const auto up = [](const GameObject* notice) { return notice != nullptr && notice->activeSelf(); };
+  _tutorial->giveWayToNotice(up(_pinStateNotice) || up(_frameNotice) || up(_turnNotice));
   _replayOffer->update(UIManager::Instance().isAlreadyPopup());
 }
 

@@ -115,8 +115,8 @@ std::shared_ptr<const Texture> TextLayer::renderOutline(const std::string& utf8,
   if (radius <= 0) return nullptr;
   // Cached beside the pictures, under a colour no text uses: fully transparent, with the
   // radius in the red byte.
-  const Key key{utf8, language, pixelSize, static_cast<std::uint32_t>(std::min(radius, 255)) << 24};
-  auto cached = _cache.find(key);
+  const std::uint32_t radiusMark = static_cast<std::uint32_t>(std::min(radius, 255)) << 24;
+  auto cached = _cache.find(KeyView{utf8, language, pixelSize, radiusMark});
   if (cached != _cache.end()) {
     _recent.splice(_recent.begin(), _recent, cached->second.second);
     return cached->second.first;
@@ -124,6 +124,7 @@ std::shared_ptr<const Texture> TextLayer::renderOutline(const std::string& utf8,
   const auto text = render(utf8, language, pixelSize, {1, 1, 1, 1});
   if (text == nullptr) return nullptr;
   std::shared_ptr<const Texture> outline = dilated(*text, std::min(radius, 255));
+  const Key key{utf8, language, pixelSize, radiusMark};
   _recent.push_front(key);
   _cache[key] = {outline, _recent.begin()};
   if (_cache.size() > CACHE_SIZE) {
@@ -163,8 +164,7 @@ int TextLayer::missingGlyphs(const std::string& utf8, const std::string& languag
 std::shared_ptr<const Texture> TextLayer::render(const std::string& utf8, const std::string& language, int pixelSize,
                                                  const glm::vec4& color) {
   if (!_ready || utf8.empty() || pixelSize <= 0) return nullptr;
-  const Key key{utf8, language, pixelSize, packColor(color)};
-  auto cached = _cache.find(key);
+  auto cached = _cache.find(KeyView{utf8, language, pixelSize, packColor(color)});
   if (cached != _cache.end()) {
     _recent.splice(_recent.begin(), _recent, cached->second.second);
     return cached->second.first;
@@ -215,6 +215,7 @@ std::shared_ptr<const Texture> TextLayer::render(const std::string& utf8, const 
     SDL_FreeSurface(piece.surface);
   }
 
+  const Key key{utf8, language, pixelSize, packColor(color)};
   _recent.push_front(key);
   _cache[key] = {texture, _recent.begin()};
   if (_cache.size() > CACHE_SIZE) {

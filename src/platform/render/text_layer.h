@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/render/script_runs.h"
@@ -58,6 +59,8 @@ class TextLayer {
   bool _ready = false;
   std::map<std::tuple<int, long, int>, _TTF_Font*> _fonts;  // (face file, face index, size)
   using Key = std::tuple<std::string, std::string, int, std::uint32_t>;
-  std::map<Key, std::pair<std::shared_ptr<const Texture>, std::list<Key>::iterator>> _cache;
+  // Looked up by views, so a picture found again costs no copy of its text each frame.
+  using KeyView = std::tuple<std::string_view, std::string_view, int, std::uint32_t>;
+  std::map<Key, std::pair<std::shared_ptr<const Texture>, std::list<Key>::iterator>, std::less<>> _cache;
   std::list<Key> _recent;
 };

@@ -31,9 +31,16 @@ void Canvas::onEnable() {
 void Canvas::onDisable() { std::erase(registry(), this); }
 void Canvas::onDestroy() { std::erase(registry(), this); }
 
-std::vector<Canvas*> Canvas::active() {
-  std::vector<Canvas*> sorted = registry();
-  std::stable_sort(sorted.begin(), sorted.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+const std::vector<Canvas*>& Canvas::active() {
+  // Kept between frames and sorted in place (an insertion sort: stable, a handful of
+  // canvases, and unlike std::stable_sort it needs no buffer), so it allocates nothing.
+  static std::vector<Canvas*> sorted;
+  sorted = registry();
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    for (std::size_t j = i; j > 0 && sorted[j - 1]->sortingOrder > sorted[j]->sortingOrder; --j) {
+      std::swap(sorted[j - 1], sorted[j]);
+    }
+  }
   return sorted;
 }
 

@@ -33,7 +33,7 @@ class Canvas : public Component {
   void update() override;
 
   /// Every enabled canvas, back to front.
-  static std::vector<Canvas*> active();
+  static const std::vector<Canvas*>& active();
   /// True when some enabled canvas has an element under this screen point (pixels,
   /// origin bottom left): the lane must not take such a touch.
   static bool isScreenPointOverUi(Vector2 screenPixels);

@@ -102,7 +102,21 @@ void finishLine(Text::Line& line) {
 
 }  // namespace
 
-std::string Text::shownText() const { return localizationId.empty() ? text : UiTextSettings::localize(localizationId); }
+const std::string& Text::shownText() const {
+  if (localizationId.empty()) return text;
+  if (_localizedRevision != UiTextSettings::revision() || _localizedId != localizationId) {
+    _localized = UiTextSettings::localize(localizationId);
+    _localizedId = localizationId;
+    _localizedRevision = UiTextSettings::revision();
+  }
+  return _localized;
+}
+
+bool Text::keyMatches(const std::string& shown, Vector2 size, float pixelsPerUnit) const {
+  return _key.shown == shown && _key.fontSize == fontSize && _key.minSize == minSize && _key.width == size.x &&
+         _key.height == size.y && _key.pixelsPerUnit == pixelsPerUnit && _key.lineSpacing == lineSpacing &&
+         _key.wrap == wrap && _key.bestFit == bestFit && _key.language == UiTextSettings::language();
+}
 
 Text::Layout Text::layoutAt(const std::string& shown, float size, Vector2 box, float pixelsPerUnit) const {
   Layout result;
@@ -169,17 +183,17 @@ Text::Layout Text::layoutAt(const std::string& shown, float size, Vector2 box, f
 }
 
 const Text::Layout& Text::layout(Vector2 size, float pixelsPerUnit) {
-  CacheKey key{shownText(), fontSize, minSize, size.x, size.y, pixelsPerUnit, lineSpacing, wrap, bestFit, UiTextSettings::language()};
-  if (_hasLayout && key == _key) return _layout;
-  _key = key;
+  const std::string& shown = shownText();
+  if (_hasLayout && keyMatches(shown, size, pixelsPerUnit)) return _layout;
+  _key = CacheKey{shown, fontSize, minSize, size.x, size.y, pixelsPerUnit, lineSpacing, wrap, bestFit, UiTextSettings::language()};
   _hasLayout = true;
   float chosen = fontSize;
-  _layout = layoutAt(key.shown, chosen, size, pixelsPerUnit);
+  _layout = layoutAt(_key.shown, chosen, size, pixelsPerUnit);
   if (bestFit) {
     const float floor = std::min(minSize, fontSize);
     while (!_layout.fits && chosen > floor) {
       chosen = std::max(floor, chosen - std::max(1.0f, chosen * 0.06f));
-      _layout = layoutAt(key.shown, chosen, size, pixelsPerUnit);
+      _layout = layoutAt(_key.shown, chosen, size, pixelsPerUnit);
     }
   }
   return _layout;

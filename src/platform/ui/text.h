@@ -34,8 +34,9 @@ class Text : public Graphic {
   Vector2 shadowOffset{0, 0};
   glm::vec4 shadowColor{0, 0, 0, 0.45f};
 
-  /// The text as it shows now (localized when bound).
-  std::string shownText() const;
+  /// The text as it shows now (localized when bound). Localized once per id and table
+  /// revision: texts are asked for every frame.
+  const std::string& shownText() const;
   void setText(std::string value) {
     text = std::move(value);
     localizationId.clear();
@@ -73,7 +74,12 @@ class Text : public Graphic {
     std::string language;
     bool operator==(const CacheKey&) const = default;
   };
+  bool keyMatches(const std::string& shown, Vector2 size, float pixelsPerUnit) const;
+
   CacheKey _key;
+  mutable std::string _localized;
+  mutable std::string _localizedId;
+  mutable int _localizedRevision = -1;
   Layout _layout;
   bool _hasLayout = false;
 };

@@ -20,15 +20,11 @@ std::shared_ptr<const Texture> whiteTexture() {
 }  // namespace
 
 UiPainter::UiPainter(UiDrawList& list, UiAtlas* atlas, float canvasHeight, float pixelsPerUnit)
-    : _list(list), _atlas(atlas), _canvasHeight(canvasHeight), _pixelsPerUnit(pixelsPerUnit), _white(whiteTexture()) {
-  _clipCanvas.push_back({-1e9f, -1e9f, 2e9f, 2e9f});
-}
+    : _list(list), _atlas(atlas), _canvasHeight(canvasHeight), _pixelsPerUnit(pixelsPerUnit), _white(whiteTexture()) {}
 
-void UiPainter::pushClip(const UiRect& canvasRect) { _clipCanvas.push_back(_clipCanvas.back().intersect(canvasRect)); }
+void UiPainter::pushClip(const UiRect& canvasRect) { _clipCanvas.push(_clipCanvas.back().intersect(canvasRect)); }
 
-void UiPainter::popClip() {
-  if (_clipCanvas.size() > 1) _clipCanvas.pop_back();
-}
+void UiPainter::popClip() { _clipCanvas.pop(); }
 
 glm::vec4 UiPainter::pixelClip() const {
   if (!clipped()) return {0, 0, 0, 0};

@@ -2,6 +2,8 @@
 // their pictures looked up in the atlas, the current clip rectangle and group alpha.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,29 @@
 #include "platform/ui/sprite.h"
 
 class UiAtlas;
+
+/// The clip, alpha and tint in force while the painter walks the tree, one level per
+/// nested element. A painter is made every frame, so the levels live in place instead of
+/// on the heap; trees nest far less than DEPTH deep, and deeper levels share the last one.
+template <typename T>
+class PaintStack {
+ public:
+  static constexpr std::size_t DEPTH = 64;
+  explicit PaintStack(const T& base) { _items[0] = base; }
+  void push(const T& value) {
+    if (_size < DEPTH) _items[_size] = value;
+    ++_size;
+  }
+  void pop() {
+    if (_size > 1) --_size;
+  }
+  const T& back() const { return _items[std::min(_size, DEPTH) - 1]; }
+  std::size_t size() const { return _size; }
+
+ private:
+  std::array<T, DEPTH> _items{};
+  std::size_t _size = 1;
+};
 
 class UiPainter {
  public:
@@ -23,12 +48,12 @@ class UiPainter {
   // ---- State kept while walking the tree ----
   void pushClip(const UiRect& canvasRect);
   void popClip();
-  void pushAlpha(float alpha) { _alpha.push_back(_alpha.back() * alpha); }
-  void popAlpha() { _alpha.pop_back(); }
+  void pushAlpha(float alpha) { _alpha.push(_alpha.back() * alpha); }
+  void popAlpha() { _alpha.pop(); }
   float alpha() const { return _alpha.back(); }
   /// A colour that multiplies everything drawn until popped (a pressed button and its label).
-  void pushTint(const glm::vec4& tint) { _tint.push_back(_tint.back() * tint); }
-  void popTint() { _tint.pop_back(); }
+  void pushTint(const glm::vec4& tint) { _tint.push(_tint.back() * tint); }
+  void popTint() { _tint.pop(); }
   /// The clip rectangle in canvas units; nothing is clipped while it is unbounded.
   bool clipped() const { return _clipCanvas.size() > 1; }
   const UiRect& clipRect() const { return _clipCanvas.back(); }
@@ -63,7 +88,7 @@ class UiPainter {
   float _canvasHeight;
   float _pixelsPerUnit;
   std::shared_ptr<const Texture> _white;
-  std::vector<UiRect> _clipCanvas;
-  std::vector<float> _alpha{1.0f};
-  std::vector<glm::vec4> _tint{glm::vec4(1.0f)};
+  PaintStack<UiRect> _clipCanvas{UiRect{-1e9f, -1e9f, 2e9f, 2e9f}};  // unbounded at the root
+  PaintStack<float> _alpha{1.0f};
+  PaintStack<glm::vec4> _tint{glm::vec4(1.0f)};
 };

@@ -14,6 +14,7 @@
 #include "content/art/preview_scene.h"
 #include "content/ui/ui_art.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -125,25 +126,29 @@ int main(int argc, char** argv) {
     engine.addSystem(ui);
     engine.addSystem(renderer);
 
-    // The two scenes take turns, five rounds each, and the best round of each counts: a
-    // shared machine's noise only ever adds time.
-    Figures lane, hud;
-    lane.frameMs = hud.frameMs = 1e9;
-    for (int round = 0; round < ROUNDS; ++round) {
-      for (bool shown : {false, true}) {
-        withHud = shown;
-        engine.scenes().loadSceneNow("GameScene");
-        engine.runFrame();
-        if (shown) fillHud();
-        const Figures measured = measure(engine, renderer, ui, frames / ROUNDS);
-        Figures& best = shown ? hud : lane;
-        if (measured.frameMs < best.frameMs) best = measured;
-      }
-    }
+    // With the picture smoothed and without: the two scenes take turns, five rounds
+    // each, and the best round of each counts: a shared machine's noise only ever adds time.
     std::printf("720 x 1280, best of %d rounds of %d frames each\n", ROUNDS, frames / ROUNDS);
-    print("ten-pin lane alone", lane);
-    print("lane with the in-game HUD", hud);
-    std::printf("HUD adds %.2f ms and %d draw calls\n", hud.frameMs - lane.frameMs, hud.drawCalls - lane.drawCalls);
+    for (const bool smoothed : {false, true}) {
+      RenderSettings::setAntiAliasing(smoothed);
+      Figures lane, hud;
+      lane.frameMs = hud.frameMs = 1e9;
+      for (int round = 0; round < ROUNDS; ++round) {
+        for (bool shown : {false, true}) {
+          withHud = shown;
+          engine.scenes().loadSceneNow("GameScene");
+          engine.runFrame();
+          if (shown) fillHud();
+          const Figures measured = measure(engine, renderer, ui, frames / ROUNDS);
+          Figures& best = shown ? hud : lane;
+          if (measured.frameMs < best.frameMs) best = measured;
+        }
+      }
+      std::printf("anti-aliasing %s\n", smoothed ? "on" : "off");
+      print("ten-pin lane alone", lane);
+      print("lane with the in-game HUD", hud);
+      std::printf("HUD adds %.2f ms and %d draw calls\n", hud.frameMs - lane.frameMs, hud.drawCalls - lane.drawCalls);
+    }
     if (UIIngame::Instance() == nullptr) {
       std::fprintf(stderr, "hud_bench: the in-game screen did not load\n");
       status = 1;

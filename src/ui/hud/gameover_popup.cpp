@@ -1,5 +1,7 @@
 #include "ui/hud/gameover_popup.h"
 
+#include <utility>
+
 #include "match/game.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -8,6 +10,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "profile/constant_data.h"
 #include "profile/game_manager.h"
@@ -125,6 +128,17 @@ void GameoverPopup::showPanelOfMode() {
     _nextButton->interactable = bonus || (stage && _stage->nextOpen());
   }
   if (_retryButton != nullptr) _retryButton->interactable = !bonus && !_rematchAsked;
+  centreWaysOnWithoutNext(manager.gameMode != Mode::STAGE);
+}
+
+void GameoverPopup::centreWaysOnWithoutNext(bool nextHidden) {
+  // Home and retry sit left of the wide next button; without it they share the middle.
+  const std::pair<const char*, float> places[] = {
+      {"gotoMain", nextHidden ? -90.0f : -240.0f}, {"gotoMainLabel", nextHidden ? -90.0f : -240.0f},
+      {"retry", nextHidden ? 90.0f : -100.0f}, {"retryLabel", nextHidden ? 90.0f : -100.0f}};
+  for (const auto& [name, x] : places) {
+    if (RectTransform* rect = part<RectTransform>(name)) rect->anchoredPosition.x = x;
+  }
 }
 
 void GameoverPopup::offerReview() {

@@ -45,6 +45,7 @@ class GameoverPopup : public UIScreen {
  private:
   Routine changeSceneAfter(const char* scene, bool interstitial);
   void showPanelOfMode();
+  void centreWaysOnWithoutNext(bool nextHidden);
   void offerReview();
   void setUpRewardButton();
   void watchVersusRetry();

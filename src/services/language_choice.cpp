@@ -32,4 +32,10 @@ void apply(const std::string& code) {
   save(code);
 }
 
+void settle() {
+  const std::string chosen = saved();
+  if (!chosen.empty()) GameManager::Instance().setMyLanguage(chosen);
+  GameManager::Instance().myLanguage();
+}
+
 }  // namespace LanguageChoice

@@ -15,5 +15,8 @@ std::string saved();
 bool save(const std::string& code);
 /// The game's language becomes `code` (texts follow at once) and is saved.
 void apply(const std::string& code);
+/// The language a run starts in: the one chosen in the settings, else the device's.
+/// Every way into the game (the title, a match opened from the command line) settles it.
+void settle();
 
 }  // namespace LanguageChoice

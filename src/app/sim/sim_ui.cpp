@@ -20,12 +20,14 @@
 #include "profile/game_manager.h"
 #include "profile/player_info.h"
 #include "services/inapp_manager.h"
+#include "services/language_choice.h"
 #include "sim/sim_command.h"
 #include "sim/ui_options.h"
 #include "stage/map_tools.h"
 #include "ui/framework/ui_safearea.h"
 #include "ui/framework/ui_script_device.h"
 #include "ui/framework/ui_script_runner.h"
+#include "ui/framework/ui_text_binding.h"
 #include "ui/hud/ingame_hud.h"
 #include "ui/practice/practice_screens.h"
 #include "ui/hud/match_autoplay.h"
@@ -125,6 +127,9 @@ void startFirstScene(Engine& engine, const UiOptions& options) {
   manager.gameMode = options.mode;
   manager.isBonusStage = options.bonus && options.mode == GameManager::GameModeType::STAGE;
   manager.isComputer = true;
+  // Past the title, as in the window, the match speaks the player's language.
+  LanguageChoice::settle();
+  UiTextBinding::followLanguage();
   PlayerInfo::Instance().level = options.stage > 0 ? options.stage : std::min(PlayerInfo::Instance().clearLevel() + 1, ConstantData::MAX_STAGE);
   const bool wide = options.mode == GameManager::GameModeType::PIN_100 || manager.isBonusStage;
   engine.scenes().loadSceneNow(wide ? ConstantData::SCENE_BONUS : ConstantData::SCENE_GAME);

@@ -55,11 +55,9 @@ void MatchRunner::chooseMatchFromOptions() {
   if (manager.gameMode == GameManager::GameModeType::MULTI) manager.isComputer = true;
   PlayerInfo::Instance().level = _options.stage > 0 ? _options.stage : nextStageOfProfile();
   _chained = true;
-  // The start-up, which settles the language, is skipped: settle it as it would (the
-  // player's choice, else the device's), so the match speaks the player's language.
-  const std::string chosen = LanguageChoice::saved();
-  if (!chosen.empty()) manager.setMyLanguage(chosen);
-  manager.myLanguage();
+  // The title, which settles the language, is skipped: the match still speaks the
+  // player's language.
+  LanguageChoice::settle();
   UiTextBinding::followLanguage();
 }
 

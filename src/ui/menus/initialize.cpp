@@ -21,10 +21,7 @@ void Initialize::start() {
   GPGSManager::Instance().initGPGS();
   MoreManager::Init(ConstantData::PACKAGE_NAME);
   InappManager::Instance().Initialize(ConstantData::INAPP_PIDS, nullptr);
-  // The language the player chose in the settings wins over the device's.
-  const std::string chosen = LanguageChoice::saved();
-  if (!chosen.empty()) GameManager::Instance().setMyLanguage(chosen);
-  GameManager::Instance().myLanguage();
+  LanguageChoice::settle();
   UiTextBinding::followLanguage();
   startRoutine(sceneChange());
 }

@@ -46,4 +46,25 @@ TEST_F(HudTest, ABallChangedInAVersusMatchIsSentToTheOpponent) {
   EXPECT_TRUE(sentPayload({static_cast<std::uint8_t>(MESSAGE::BALL_CHANGED), 5}));
 }
 
+TEST_F(HudTest, TheQuickMessageTrayIsTheScreensThirdBox) {
+  startMatch(Mode::MULTI);
+  VersusMatchSetup::attach(engine.activeScene(), *game(), *game()->parts().popups);
+  ASSERT_TRUE(runUntilPlayable());
+  ASSERT_TRUE(hud()->isShown("showBallChange"));
+  // Open, the ball and item buttons step aside; the back key closes it, not the match.
+  tap("showMessageBox");
+  EXPECT_EQ(hud()->uiState(), INGAME_UI_STAGE::MESSAGEBOX);
+  EXPECT_FALSE(hud()->isShown("showBallChange"));
+  EXPECT_FALSE(hud()->isShown("showItemBox"));
+  manager().OnBackKey();
+  EXPECT_EQ(topPopup(), "none");
+  EXPECT_EQ(hud()->uiState(), INGAME_UI_STAGE::BASE);
+  EXPECT_TRUE(hud()->isShown("showBallChange"));
+  // A message sent closes it too.
+  tap("showMessageBox");
+  tap("sendMessage/1");
+  EXPECT_EQ(hud()->uiState(), INGAME_UI_STAGE::BASE);
+  EXPECT_TRUE(hud()->isShown("showBallChange"));
+}
+
 }  // namespace

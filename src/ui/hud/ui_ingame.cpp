@@ -26,6 +26,7 @@
 #include "match/pin_state_naming.h"
 #include "ui/hud/throw_names.h"
 #include "versus/versus_exchange.h"
+#include "ui/versus/versus_overlay.h"
 
 namespace {
 
@@ -89,6 +90,11 @@ void UIIngame::awake() {
   // In a versus match the opponent's machine shows the item on this player's ball too.
   _itemBox->itemUsedInVersus = [](int itemType) { VersusExchange::sendItemUsed(itemType); };
   _tutorial.emplace(element("tutorial"), _leftController, _rightController);
+  // The versus quick-message tray is this screen's third box: while it is open the ball
+  // and item buttons step aside and the back key closes it.
+  VersusOverlay::onMessageBox = [](bool open) {
+    if (UIIngame* hud = UIIngame::Instance()) hud->messageBoxShown(open);
+  };
   _replayOffer.emplace(gameObject(), element("pinStateNotice/showReplay"), element("replayOverlay"));
 
   onButton("skipCamMove", [this] { skipCamMove(); });
@@ -420,7 +426,19 @@ void UIIngame::showBoxSelect(bool isStateChange) {
   HudParts::show(_itemBoxButton, useable && !isBonusMatch());
   HudParts::show(_ballSelectButton, useable);
   _itemBox->hide();
+  VersusOverlay::closeMessageBox();
   if (isStateChange) _uiState = INGAME_UI_STAGE::BASE;
+}
+
+void UIIngame::messageBoxShown(bool open) {
+  if (!open) {
+    showBoxSelect(true);
+    return;
+  }
+  _itemBox->hide();
+  HudParts::show(_itemBoxButton, false);
+  HudParts::show(_ballSelectButton, false);
+  _uiState = INGAME_UI_STAGE::MESSAGEBOX;
 }
 
 void UIIngame::showItemBox() {

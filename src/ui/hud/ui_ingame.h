@@ -82,6 +82,8 @@ class UIIngame : public UIScreen, public MatchScreen {
   // The buttons.
   void skipCamMove();
   void showItemBox();
+  /// The versus quick-message tray opened or closed.
+  void messageBoxShown(bool open);
   /// Opens the in-game ball shop ("BallPopup") while the ball waits for a throw.
   void showBallChange();
   void showBoxSelectWithSound();

@@ -59,13 +59,17 @@ void VersusOverlay::awake() {
 }
 
 void VersusOverlay::onEnable() {
+  _shownOverlay = this;
   _info.onShown();
   if (_messageBox != nullptr) _messageBox->setActive(false);
   showInfo();
   showTimer();
 }
 
-void VersusOverlay::onDisable() { _info.onHidden(); }
+void VersusOverlay::onDisable() {
+  if (_shownOverlay == this) _shownOverlay = nullptr;
+  _info.onHidden();
+}
 
 void VersusOverlay::update() {
   // The overlay stays in front of the in-game screen, whichever was made first.
@@ -79,14 +83,26 @@ void VersusOverlay::update() {
 
 void VersusOverlay::showMessageBox() {
   playButtonSound();
-  if (_messageBox != nullptr) _messageBox->setActive(!_messageBox->activeSelf());
+  setMessageBoxOpen(!messageBoxOpen());
 }
 
 void VersusOverlay::sendMessage(int type) {
   if (!_messages.press(type, Time::time())) return;
   playButtonSound();
-  if (_messageBox != nullptr) _messageBox->setActive(false);
+  setMessageBoxOpen(false);
   showMessages();
+}
+
+bool VersusOverlay::messageBoxOpen() const { return _messageBox != nullptr && _messageBox->activeSelf(); }
+
+void VersusOverlay::setMessageBoxOpen(bool open) {
+  if (_messageBox == nullptr) return;
+  _messageBox->setActive(open);
+  if (onMessageBox) onMessageBox(open);
+}
+
+void VersusOverlay::closeMessageBox() {
+  if (_shownOverlay != nullptr && _shownOverlay->_messageBox != nullptr) _shownOverlay->_messageBox->setActive(false);
 }
 
 void VersusOverlay::showInfo() {

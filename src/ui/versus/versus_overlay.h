@@ -7,6 +7,7 @@
 // it reads the scene's turn timer (the object "MultiTimer") when there is one.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/framework/ui_screen.h"
@@ -41,6 +42,12 @@ class VersusOverlay : public UIScreen {
   void showMessageBox();
   /// The message button `type`.
   void sendMessage(int type);
+  bool messageBoxOpen() const;
+  /// Closes the tray without telling `onMessageBox` (the in-game screen closing its boxes).
+  static void closeMessageBox();
+  /// Told when the player opens or closes the tray: the in-game screen hides its ball and
+  /// item buttons while it is open, and its back key closes it.
+  static inline std::function<void(bool open)> onMessageBox;
 
   const VersusInfo& info() const { return _info; }
   const QuickMessages& messages() const { return _messages; }
@@ -54,12 +61,14 @@ class VersusOverlay : public UIScreen {
     Text* winrate = nullptr;
     Image* link = nullptr;
   };
+  void setMessageBoxOpen(bool open);
   void findSide(Side& side, const std::string& prefix);
   void showInfo();
   void showTimer();
   void showMessages();
   GameObject& rowFor(int slot);
 
+  static inline VersusOverlay* _shownOverlay = nullptr;  // the one whose tray the HUD closes
   VersusInfo _info;
   QuickMessages _messages;
   MultiTimer* _timer = nullptr;

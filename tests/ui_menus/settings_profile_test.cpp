@@ -18,7 +18,7 @@
 #include "services/language_choice.h"
 #include "ui/menus/reward_ad.h"
 #include "ui/menus/setting_popup.h"
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 #include "ui/menus/ui_profile.h"
 
 namespace {

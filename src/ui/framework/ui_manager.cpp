@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "profile/constant_data.h"
 #include "ui/framework/ui_screen.h"
 
 namespace {
@@ -76,8 +77,16 @@ void UIManager::forget(UIScreen* screen) {
 void UIManager::show(UIScreen* screen) { screen->gameObject().setActive(true); }
 void UIManager::hide(UIScreen* screen) { screen->gameObject().setActive(false); }
 
+namespace {
+
+// Templates are files named after their screen, but for the special offer: the screen
+// keeps its name, its file is called after what it shows.
+std::string templateFileOf(const std::string& name) { return name == ConstantData::POPUP_SPECIAL ? "OfferPopup" : name; }
+
+}  // namespace
+
 UIScreen* UIManager::instantiate(const std::string& name, bool isPopup) {
-  const std::string path = std::string(isPopup ? "Prefab/Popup/" : "Prefab/Scene/") + name;
+  const std::string path = std::string(isPopup ? "Prefab/Popup/" : "Prefab/Scene/") + templateFileOf(name);
   std::string error;
   const UiTemplate* source = UiTemplates::load(path, error);
   if (source == nullptr) {

@@ -13,7 +13,7 @@
 #include "ui/menus/setting_popup.h"
 #include "ui/menus/shop_popup.h"
 #include "ui/menus/slide_popup.h"
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 #include "ui/menus/store_popup.h"
 #include "ui/menus/ui_main.h"
 #include "ui/versus/versus_screens.h"

@@ -23,7 +23,7 @@
 #include "ui/menus/menu_actions.h"
 #include "ui/menus/reward_ad.h"
 #include "ui/menus/notice_popup.h"
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 #include "ui/menus/store_price.h"
 
 namespace {

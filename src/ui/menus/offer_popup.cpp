@@ -1,4 +1,4 @@
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 
 #include "platform/ui/text.h"
 #include "profile/constant_data.h"

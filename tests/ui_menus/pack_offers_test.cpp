@@ -5,7 +5,7 @@
 #include "platform/ui/text.h"
 #include "profile/constant_data.h"
 #include "services/inapp_manager.h"
-#include "ui/menus/special_shop_popup.h"
+#include "ui/menus/offer_popup.h"
 
 namespace {
 

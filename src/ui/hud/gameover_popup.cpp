@@ -132,13 +132,15 @@ void GameoverPopup::showPanelOfMode() {
 }
 
 void GameoverPopup::centreWaysOnWithoutNext(bool nextHidden) {
-  // Home and retry sit left of the wide next button; without it they share the middle.
-  const std::pair<const char*, float> places[] = {
-      {"gotoMain", nextHidden ? -90.0f : -240.0f}, {"gotoMainLabel", nextHidden ? -90.0f : -240.0f},
-      {"retry", nextHidden ? 90.0f : -100.0f}, {"retryLabel", nextHidden ? 90.0f : -100.0f}};
-  for (const auto& [name, x] : places) {
-    if (RectTransform* rect = part<RectTransform>(name)) rect->anchoredPosition.x = x;
+  // Home and retry sit where the template puts them, left of the wide next button;
+  // without it they share the middle.
+  if (_waysOn.empty()) {
+    const std::pair<const char*, float> centred[] = {{"gotoMain", -90.0f}, {"gotoMainLabel", -90.0f}, {"retry", 90.0f}, {"retryLabel", 90.0f}};
+    for (const auto& [name, x] : centred) {
+      if (RectTransform* rect = part<RectTransform>(name)) _waysOn.push_back({rect, rect->anchoredPosition.x, x});
+    }
   }
+  for (const WayOn& way : _waysOn) way.rect->anchoredPosition.x = nextHidden ? way.centredX : way.templateX;
 }
 
 void GameoverPopup::offerReview() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/routine/routine.h"
 #include "ui/framework/ui_screen.h"
@@ -12,6 +13,7 @@
 #include "ui/versus/result_multi_manager.h"
 
 class Button;
+class RectTransform;
 
 class GameoverPopup : public UIScreen {
  public:
@@ -59,6 +61,12 @@ class GameoverPopup : public UIScreen {
   GameObject* _multiRoot = nullptr;
   GameObject* _reviewPopup = nullptr;
   Button* _nextButton = nullptr;
+  struct WayOn {
+    RectTransform* rect;
+    float templateX;
+    float centredX;
+  };
+  std::vector<WayOn> _waysOn;  // home and retry with their two places
   Button* _retryButton = nullptr;
   Button* _btnRewardAd = nullptr;
   GameObject* _effectShine = nullptr;

@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,15 @@ namespace {
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
+
+// CPU time of every thread of the process (the rasterizer's threads too), in seconds:
+// steadier than the wall clock on a shared machine, and what a frame costs the machine.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double peakMegabytes() {
   rusage usage{};
@@ -80,10 +90,13 @@ void frame(benchmark::State& state, bool hundredPins, bool atThePins = false) {
   RenderSettings::setAntiAliasing(state.range(1) != 0);
   stage.renderer.render();  // uploads meshes and textures once
   stage.renderer.finish();
+  const double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
     stage.renderer.render();
     stage.renderer.finish();
   }
+  state.counters["all_threads_cpu_ms"] =
+      1000.0 * (processCpuSeconds() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["draw_calls"] = stage.renderer.stats().drawCalls;
   state.counters["instances"] = stage.renderer.stats().instances;
   state.counters["triangles"] = static_cast<double>(stage.renderer.stats().triangles);

@@ -9,14 +9,16 @@
 
 GlAntiAliasing::~GlAntiAliasing() { releaseTargets(); }
 
-void GlAntiAliasing::initialize(Method method, unsigned postProgram, unsigned cornerVao) {
+void GlAntiAliasing::initialize(Method method, unsigned edgeProgram, unsigned blendProgram, unsigned cornerVao) {
   _method = method;
-  _postProgram = postProgram;
+  _edgeProgram = edgeProgram;
+  _blendProgram = blendProgram;
   _cornerVao = cornerVao;
-  if (_method == Method::PostProcess && _postProgram == 0) _method = Method::Off;
-  if (_postProgram != 0) {
-    _texelLocation = glGetUniformLocation(_postProgram, "uTexel");
-    _sceneLocation = glGetUniformLocation(_postProgram, "uScene");
+  if (_method == Method::PostProcess && (_edgeProgram == 0 || _blendProgram == 0)) _method = Method::Off;
+  if (_edgeProgram != 0) _edgeSceneLocation = glGetUniformLocation(_edgeProgram, "uScene");
+  if (_blendProgram != 0) {
+    _blendSceneLocation = glGetUniformLocation(_blendProgram, "uScene");
+    _texelLocation = glGetUniformLocation(_blendProgram, "uTexel");
   }
 }
 
@@ -46,7 +48,9 @@ bool GlAntiAliasing::makeTargets(int width, int height) {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
   } else {
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    // Float depth without stencil (the scene uses none): a software rasterizer compares
+    // it as it is, without unpacking 24 bits from beside a stencil byte.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
     glGenTextures(1, &_colorTexture);
     glBindTexture(GL_TEXTURE_2D, _colorTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -57,7 +61,8 @@ bool GlAntiAliasing::makeTargets(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
   }
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, _method == Method::Multisample ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                            GL_RENDERBUFFER, _depthBuffer);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
@@ -103,16 +108,31 @@ void GlAntiAliasing::resolve() {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, _width, _height);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
-  glUseProgram(_postProgram);
-  glUniform2f(_texelLocation, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
-  glUniform1i(_sceneLocation, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _colorTexture);
   glBindVertexArray(_cornerVao);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  glBindVertexArray(0);
+  // Every pixel copied, the edge ones marked deeper than the quad (the window's depth is
+  // not otherwise used once the scene went into the picture).
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  drawCorners(_edgeProgram, _edgeSceneLocation);
+  // The blend where the mark lets it through: the rasterizer skips the shading of any
+  // block whose pixels all fail the depth test, which is most of the picture.
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_FALSE);
+  glUseProgram(_blendProgram);
+  glUniform2f(_texelLocation, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
+  drawCorners(_blendProgram, _blendSceneLocation);
+  glBindVertexArray(0);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+}
+
+void GlAntiAliasing::drawCorners(unsigned program, int sceneLocation) {
+  glUseProgram(program);
+  glUniform1i(sceneLocation, 0);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

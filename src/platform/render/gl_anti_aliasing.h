@@ -1,8 +1,9 @@
 // Smoothing the 3D picture's edges (lane edges, gutters, the deck's line, far boards).
 // The scene is drawn into a picture of its own and then put on the window's: on a GPU
 // through 4x multisampling, resolved by a blit; on a software rasterizer (llvmpipe),
-// where every extra sample is paid pixel by pixel, through a fast approximate pass
-// (FXAA-like) that blends only across the edges it finds. The 2D interface is drawn on
+// where every extra sample is paid pixel by pixel, through a fast approximate blend
+// (FXAA-like) across the edges it finds: one pass copies the picture and marks its edge
+// pixels in the window's depth buffer, a second blends at the marked pixels only. The 2D interface is drawn on
 // the window's picture afterwards and is not touched. Needs the renderer's GL context.
 #pragma once
 
@@ -18,8 +19,9 @@ class GlAntiAliasing {
   GlAntiAliasing(const GlAntiAliasing&) = delete;
   GlAntiAliasing& operator=(const GlAntiAliasing&) = delete;
 
-  /// `postProgram`: the linked FXAA program; `cornerVao`: a unit quad's vertex array.
-  void initialize(Method method, unsigned postProgram, unsigned cornerVao);
+  /// `edgeProgram` and `blendProgram`: the two linked passes of the approximate
+  /// smoothing; `cornerVao`: a unit quad's vertex array.
+  void initialize(Method method, unsigned edgeProgram, unsigned blendProgram, unsigned cornerVao);
   Method method() const { return _method; }
 
   /// Before the 3D scene: returns the framebuffer it is to be drawn into (0, the
@@ -43,12 +45,13 @@ class GlAntiAliasing {
   void releaseTargets();
 
   Method _method = Method::Off;
-  unsigned _postProgram = 0, _cornerVao = 0;
-  int _texelLocation = -1, _sceneLocation = -1;
+  unsigned _edgeProgram = 0, _blendProgram = 0, _cornerVao = 0;
+  int _edgeSceneLocation = -1, _blendSceneLocation = -1, _texelLocation = -1;
   unsigned _framebuffer = 0, _colorTexture = 0, _colorBuffer = 0, _depthBuffer = 0;
   int _width = 0, _height = 0;
   bool _failed = false;
   bool _drawing = false;
   bool _holdsScene = false;
   void resolve();
+  void drawCorners(unsigned program, int sceneLocation);
 };

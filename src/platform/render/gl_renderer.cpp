@@ -202,8 +202,10 @@ bool GlRenderer::prepareScenePrograms() {
   _active = nullptr;
   _shadow.id = linkProgram(_header, GlShaders::SHADOW_VERTEX, GlShaders::SHADOW_FRAGMENT);
   if (_shadow.id == 0) return false;
-  _smoothProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, GlShaders::SMOOTH_FRAGMENT);
-  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _smoothProgram, _overlayVao);
+  const std::string reads = GlShaders::SMOOTH_READS;
+  _edgeProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, (reads + GlShaders::SMOOTH_EDGE_FRAGMENT).c_str());
+  _smoothProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, (reads + GlShaders::SMOOTH_FRAGMENT).c_str());
+  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _edgeProgram, _smoothProgram, _overlayVao);
   _scenePrograms = ScenePrograms::READY;
   return true;
 }
@@ -229,6 +231,7 @@ GlRenderer::~GlRenderer() {
   }
   if (_shadow.id != 0) glDeleteProgram(_shadow.id);
   if (_smoothProgram != 0) glDeleteProgram(_smoothProgram);
+  if (_edgeProgram != 0) glDeleteProgram(_edgeProgram);
   glDeleteProgram(_overlay.id);
   glDeleteProgram(_uiProgram.id);
   glDeleteProgram(_uiCopyProgram.id);

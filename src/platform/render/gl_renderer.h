@@ -119,6 +119,7 @@ class GlRenderer : public Renderer {
   Program _shadow, _overlay, _uiProgram, _uiCopyProgram;
   unsigned _nearestSampler = 0;
   unsigned _smoothProgram = 0;
+  unsigned _edgeProgram = 0;
   float _anisotropy = 1.0f;  ///< texture filtering along glancing views; 1: none
   std::array<Program, VARIANTS> _variants;
   std::string _header;

@@ -157,10 +157,10 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * uTint; }
 )";
 
-// The anti-aliasing pass over the finished 3D picture: where the brightness changes
+// The anti-aliasing passes over the finished 3D picture: where the brightness changes
 // sharply, blend along the edge's direction (found from the four diagonal neighbours);
-// elsewhere the pixel stays as it is, after five reads. The picture's alpha (the lane
-// mirror's strength) passes through untouched.
+// elsewhere the pixel stays as it is, after three reads. The picture's alpha (the lane
+// mirror's strength) passes through untouched. Both draw this full-window quad.
 inline constexpr const char* SMOOTH_VERTEX = R"(
 layout(location = 0) in vec2 aCorner;
 out vec2 vUv;
@@ -170,39 +170,56 @@ void main() {
 }
 )";
 
-inline constexpr const char* SMOOTH_FRAGMENT = R"(
-in vec2 vUv;
+// What both smoothing passes read: the scene's picture, texel by texel (exact reads are
+// cheaper than filtered ones on a software rasterizer), and its brightness.
+inline constexpr const char* SMOOTH_READS = R"(
 uniform sampler2D uScene;
-uniform vec2 uTexel;
 out vec4 fragColor;
+vec4 texelAt(ivec2 p) { return texelFetch(uScene, clamp(p, ivec2(0), textureSize(uScene, 0) - 1), 0); }
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float lumaAt(ivec2 p) { return luma(texelAt(p).rgb); }
+)";
+
+// The smoothing's first pass: every pixel of the scene put on the window, and the ones at
+// an edge (a step in brightness with the pixel above or beside) marked in its depth
+// buffer, so that the second pass runs there only. A software rasterizer runs both sides
+// of a branch, so this split is what saves it the work on the flat pixels.
+inline constexpr const char* SMOOTH_EDGE_FRAGMENT = R"(
 // Edges fainter than this (absolute, and relative to the brightest neighbour) are left:
 // they do not crawl, and leaving them keeps textures sharp.
 const float EDGE_MIN = 1.0 / 24.0;
 const float EDGE_RELATIVE = 1.0 / 8.0;
+void main() {
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec4 centre = texelAt(p);
+  float lM = luma(centre.rgb);
+  float lN = lumaAt(p + ivec2(0, 1));
+  float lE = lumaAt(p + ivec2(1, 0));
+  float nearMax = max(lM, max(lN, lE));
+  bool edge = nearMax - min(lM, min(lN, lE)) >= max(EDGE_MIN, nearMax * EDGE_RELATIVE);
+  fragColor = centre;
+  // The second pass's quad lies at depth 0.5 and passes where the mark is deeper.
+  gl_FragDepth = edge ? 1.0 : 0.0;
+}
+)";
+
+// The smoothing's second pass, on the marked pixels only: a blend along the edge.
+inline constexpr const char* SMOOTH_FRAGMENT = R"(
+in vec2 vUv;
+uniform vec2 uTexel;
 // How far along an edge the blend may reach, in pixels, and how little a faint edge's
 // direction is trusted.
 const float SPAN_MAX = 4.0;
 const float REDUCE_MIN = 1.0 / 128.0;
 const float REDUCE_MUL = 1.0 / 8.0;
-float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  // Read exactly, texel by texel: cheaper than filtered reads on a software rasterizer.
-  // Most pixels are decided after three reads: no edge with the pixel above or beside.
   ivec2 p = ivec2(gl_FragCoord.xy);
-  ivec2 last = textureSize(uScene, 0) - 1;
-  vec4 centre = texelFetch(uScene, p, 0);
+  vec4 centre = texelAt(p);
   float lM = luma(centre.rgb);
-  float lN = luma(texelFetch(uScene, min(p + ivec2(0, 1), last), 0).rgb);
-  float lE = luma(texelFetch(uScene, min(p + ivec2(1, 0), last), 0).rgb);
-  float nearMax = max(lM, max(lN, lE));
-  if (nearMax - min(lM, min(lN, lE)) < max(EDGE_MIN, nearMax * EDGE_RELATIVE)) {
-    fragColor = centre;
-    return;
-  }
-  float lNW = luma(texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
-  float lNE = luma(texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
-  float lSW = luma(texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
-  float lSE = luma(texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lNW = lumaAt(p + ivec2(-1, 1));
+  float lNE = lumaAt(p + ivec2(1, 1));
+  float lSW = lumaAt(p + ivec2(-1, -1));
+  float lSE = lumaAt(p + ivec2(1, -1));
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
   // Along the edge: at right angles to the brightness gradient (texture y points up).

@@ -16,10 +16,7 @@ void GlAntiAliasing::initialize(Method method, unsigned edgeProgram, unsigned bl
   _cornerVao = cornerVao;
   if (_method == Method::PostProcess && (_edgeProgram == 0 || _blendProgram == 0)) _method = Method::Off;
   if (_edgeProgram != 0) _edgeSceneLocation = glGetUniformLocation(_edgeProgram, "uScene");
-  if (_blendProgram != 0) {
-    _blendSceneLocation = glGetUniformLocation(_blendProgram, "uScene");
-    _texelLocation = glGetUniformLocation(_blendProgram, "uTexel");
-  }
+  if (_blendProgram != 0) _blendSceneLocation = glGetUniformLocation(_blendProgram, "uScene");
 }
 
 void GlAntiAliasing::releaseTargets() {
@@ -123,8 +120,6 @@ void GlAntiAliasing::resolve() {
   // block whose pixels all fail the depth test, which is most of the picture.
   glDepthFunc(GL_LESS);
   glDepthMask(GL_FALSE);
-  glUseProgram(_blendProgram);
-  glUniform2f(_texelLocation, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
   drawCorners(_blendProgram, _blendSceneLocation);
   glBindVertexArray(0);
   glDepthFunc(GL_LEQUAL);

@@ -3,8 +3,9 @@
 // through 4x multisampling, resolved by a blit; on a software rasterizer (llvmpipe),
 // where every extra sample is paid pixel by pixel, through a fast approximate blend
 // (FXAA-like) across the edges it finds: one pass copies the picture and marks its edge
-// pixels in the window's depth buffer, a second blends at the marked pixels only. The 2D interface is drawn on
-// the window's picture afterwards and is not touched. Needs the renderer's GL context.
+// pixels in the window's depth buffer, a second blends at the marked pixels only. The
+// 2D interface is drawn on the window's picture afterwards and is not touched. Needs the
+// renderer's GL context.
 #pragma once
 
 class GlAntiAliasing {
@@ -46,7 +47,7 @@ class GlAntiAliasing {
 
   Method _method = Method::Off;
   unsigned _edgeProgram = 0, _blendProgram = 0, _cornerVao = 0;
-  int _edgeSceneLocation = -1, _blendSceneLocation = -1, _texelLocation = -1;
+  int _edgeSceneLocation = -1, _blendSceneLocation = -1;
   unsigned _framebuffer = 0, _colorTexture = 0, _colorBuffer = 0, _depthBuffer = 0;
   int _width = 0, _height = 0;
   bool _failed = false;

@@ -204,8 +204,8 @@ bool GlRenderer::prepareScenePrograms() {
   if (_shadow.id == 0) return false;
   const std::string reads = GlShaders::SMOOTH_READS;
   _edgeProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, (reads + GlShaders::SMOOTH_EDGE_FRAGMENT).c_str());
-  _smoothProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, (reads + GlShaders::SMOOTH_FRAGMENT).c_str());
-  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _edgeProgram, _smoothProgram, _overlayVao);
+  _blendProgram = linkProgram(_header, GlShaders::SMOOTH_VERTEX, (reads + GlShaders::SMOOTH_FRAGMENT).c_str());
+  _antiAliasing.initialize(GlAntiAliasing::methodFor(_softwareRasterizer), _edgeProgram, _blendProgram, _overlayVao);
   _scenePrograms = ScenePrograms::READY;
   return true;
 }
@@ -230,7 +230,7 @@ GlRenderer::~GlRenderer() {
     if (program.id != 0) glDeleteProgram(program.id);
   }
   if (_shadow.id != 0) glDeleteProgram(_shadow.id);
-  if (_smoothProgram != 0) glDeleteProgram(_smoothProgram);
+  if (_blendProgram != 0) glDeleteProgram(_blendProgram);
   if (_edgeProgram != 0) glDeleteProgram(_edgeProgram);
   glDeleteProgram(_overlay.id);
   glDeleteProgram(_uiProgram.id);

@@ -118,7 +118,7 @@ class GlRenderer : public Renderer {
   bool _softwareRasterizer = false;
   Program _shadow, _overlay, _uiProgram, _uiCopyProgram;
   unsigned _nearestSampler = 0;
-  unsigned _smoothProgram = 0;
+  unsigned _blendProgram = 0;
   unsigned _edgeProgram = 0;
   float _anisotropy = 1.0f;  ///< texture filtering along glancing views; 1: none
   std::array<Program, VARIANTS> _variants;

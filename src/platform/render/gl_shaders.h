@@ -206,13 +206,13 @@ void main() {
 // The smoothing's second pass, on the marked pixels only: a blend along the edge.
 inline constexpr const char* SMOOTH_FRAGMENT = R"(
 in vec2 vUv;
-uniform vec2 uTexel;
 // How far along an edge the blend may reach, in pixels, and how little a faint edge's
 // direction is trusted.
 const float SPAN_MAX = 4.0;
 const float REDUCE_MIN = 1.0 / 128.0;
 const float REDUCE_MUL = 1.0 / 8.0;
 void main() {
+  vec2 texel = 1.0 / vec2(textureSize(uScene, 0));
   ivec2 p = ivec2(gl_FragCoord.xy);
   vec4 centre = texelAt(p);
   float lM = luma(centre.rgb);
@@ -226,7 +226,7 @@ void main() {
   vec2 dir = vec2((lSW + lSE) - (lNW + lNE), (lNE + lSE) - (lNW + lSW));
   float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * REDUCE_MUL, REDUCE_MIN);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-  dir = clamp(dir * scale, vec2(-SPAN_MAX), vec2(SPAN_MAX)) * uTexel;
+  dir = clamp(dir * scale, vec2(-SPAN_MAX), vec2(SPAN_MAX)) * texel;
   vec3 inner = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
                       texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
   vec3 outer = inner * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);

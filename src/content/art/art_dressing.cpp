@@ -129,7 +129,9 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
   Mesh fittings = baked(LaneArt::markings(plain, glm::vec4(0.3f, 0.08f, 0.05f, 1)), *LaneArt::paintMaterial(), 0.0f);
   fittings.append(baked(LaneArt::pitAndKickbacks(plain), *LaneArt::paintMaterial(), 0.0f));
   fittings.append(baked(LaneArt::backWall(plain), *LaneArt::paintMaterial(), 0.0f));
-  for (int side : {-1, 1}) fittings.append(baked(LaneArt::gutter(plain, side, glm::vec3(0.5f)), *LaneArt::metalMaterial(), 0.1f));
+  for (int side : {-1, 1}) {
+    fittings.append(baked(LaneArt::gutter(plain, side, glm::vec3(0.5f), LaneArt::DISTANT_GUTTER_SEGMENTS), *LaneArt::metalMaterial(), 0.1f));
+  }
   const std::shared_ptr<const Mesh> neighbourFittings = std::make_shared<const Mesh>(std::move(fittings));
   // A neighbour's ten pins as one mesh: one object per rack for the frame to gather,
   // not ten.

@@ -66,10 +66,13 @@ Mesh laneBed(const LaneExtent& lane) {
     v.color = glm::vec4(glm::vec3(shade), 1.0f);
   }
   mesh.append(top);
-  // The lane's edges drop into the gutters.
+  // The lane's edges drop into the gutters: only their outer faces show. The others
+  // would lie under the lane's top or inside it, and long slivers like these cost a
+  // software rasterizer far more than the few pixels they cover.
   for (float side : {-1.0f, 1.0f}) {
     Mesh edge = MeshBuilder::box(Vector3(side * (width * 0.5f - 0.02f), -LD::GUTTER_DEPTH * 0.5f, start + length * 0.5f),
-                                 Vector3(0.04f, LD::GUTTER_DEPTH, length), glm::vec4(0.7f, 0.55f, 0.38f, 1.0f));
+                                 Vector3(0.04f, LD::GUTTER_DEPTH, length), glm::vec4(0.7f, 0.55f, 0.38f, 1.0f),
+                                 side > 0.0f ? MeshBuilder::POS_X_FACE : MeshBuilder::NEG_X_FACE);
     mesh.append(edge);
   }
   return mesh;
@@ -108,11 +111,11 @@ Mesh markings(const LaneExtent& lane, const glm::vec4& color) {
   return mesh;
 }
 
-Mesh gutter(const LaneExtent& lane, int side, const glm::vec3& color) {
+Mesh gutter(const LaneExtent& lane, int side, const glm::vec3& color, int segments) {
   const float laneWidth = lane.width;
   const float radius = LD::GUTTER_WIDTH * 0.5f;
   const float length = lane.deckEndZ - LD::LANE_START_Z;
-  Mesh pipe = MeshBuilder::halfPipe(radius, length, 14, glm::vec4(color, 1.0f));
+  Mesh pipe = MeshBuilder::halfPipe(radius, length, segments, glm::vec4(color, 1.0f));
   const float centreX = static_cast<float>(side) * (laneWidth * 0.5f + radius);
   const Matrix4 place = glm::scale(glm::translate(Matrix4(1.0f), Vector3(centreX, 0.0f, LD::LANE_START_Z)),
                                    Vector3(1.0f, LD::GUTTER_DEPTH / radius, 1.0f));

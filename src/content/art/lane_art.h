@@ -43,8 +43,13 @@ constexpr int BONUS_LANE = 5;
 Mesh laneBed(const LaneExtent& lane);
 /// Foul line, approach dots, lane dots and the seven arrows, just above the wood.
 Mesh markings(const LaneExtent& lane, const glm::vec4& color);
+/// Facets round a gutter's channel: enough for its highlight to run smoothly along the
+/// bowler's own lane, fewer for the neighbours' gutters seen from afar. Each facet is a
+/// long sliver down the lane, which a software rasterizer pays for by its length.
+inline constexpr int GUTTER_SEGMENTS = 10;
+inline constexpr int DISTANT_GUTTER_SEGMENTS = 6;
 /// One gutter channel beside the lane, `side` -1 left or +1 right.
-Mesh gutter(const LaneExtent& lane, int side, const glm::vec3& color);
+Mesh gutter(const LaneExtent& lane, int side, const glm::vec3& color, int segments = GUTTER_SEGMENTS);
 /// The pin deck with the marks of the pin spots of every rack.
 Mesh pinDeck(const LaneExtent& lane);
 /// Side walls past the pins, the pit and the dark cushion at the back.

@@ -384,7 +384,8 @@ void GlRenderer::setMaterial(const RenderBatch& batch) {
   glUniform4fv(_active->at("uColor"), 1, glm::value_ptr(m.color));
   glUniform2fv(_active->at("uUvScale"), 1, glm::value_ptr(m.uvScale));
   glUniform1f(_active->at("uSpecular"), m.specular);
-  glUniform1f(_active->at("uShininess"), std::max(m.shininess, 1.0f));
+  // The highlight's falloff is an approximation made for exponents from 8 up.
+  glUniform1f(_active->at("uShininess"), std::max(m.shininess, 8.0f));
   glUniform1f(_active->at("uRim"), m.rim);
   glUniform3fv(_active->at("uEmission"), 1, glm::value_ptr(m.emission));
   glActiveTexture(GL_TEXTURE0);

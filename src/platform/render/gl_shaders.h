@@ -105,7 +105,17 @@ void main() {
   float shadow = 1.0;
 #endif
   vec3 halfway = normalize(toLight + toEye);
-  float highlight = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular * step(0.0, diffuse);
+  // pow(facing, shininess) as (1 - shininess (1 - facing) / 16)^16: four squarings instead
+  // of a logarithm and an exponential, which a software rasterizer works out as long
+  // polynomials on every pixel. For the exponents from 8 up it stays within 2 % of the
+  // highlight's peak.
+  float facing = max(dot(n, halfway), 0.0);
+  float falloff = max(1.0 - uShininess * (1.0 - facing) * (1.0 / 16.0), 0.0);
+  falloff *= falloff;
+  falloff *= falloff;
+  falloff *= falloff;
+  falloff *= falloff;
+  float highlight = falloff * uSpecular * step(0.0, diffuse);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
 #ifdef RIM
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/art/art_dressing.h"
 #include "content/art/background_art.h"
+#include "content/art/mesh_builder.h"
 #include "content/art/ball_art.h"
 #include "content/art/obstacle_art.h"
 #include "content/art/pin_art.h"
@@ -75,7 +80,7 @@ TEST(ArtDressing, PinsShareOneMeshAndBonusAndGhostLooksSwapMaterials) {
 
 TEST(PinArt, EveryLevelOfDetailHasTheLanesProportionsAndRedNeckStripes) {
   std::size_t previous = 0;
-  for (const auto& level : {PinArt::mesh(), PinArt::farMesh(), PinArt::distantMesh()}) {
+  for (const auto& level : {PinArt::mesh(), PinArt::farMesh(), PinArt::distantMesh(), PinArt::speckMesh()}) {
     const Mesh& pin = *level;
     SCOPED_TRACE(pin.triangleCount());
     EXPECT_NEAR(pin.boundsMax().y, LaneDimensions::PIN_HEIGHT, 1e-4f);
@@ -102,26 +107,71 @@ TEST(PinArt, EveryLevelOfDetailHasTheLanesProportionsAndRedNeckStripes) {
   }
 }
 
+// Faces whose winding turns against their normal, and faces that turn with it: (b - a) x
+// (c - a) along the normal is, in this left-handed world, clockwise seen from the side
+// the normal points to, as the renderer expects of a front face.
+struct Winding {
+  int inward = 0, outward = 0;
+};
+Winding windingOf(const Mesh& mesh) {
+  Winding winding;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vertex& a = mesh.vertices[mesh.indices[i]];
+    const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+    const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+    const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::length(face) < 1e-7f) continue;  // the zero-height bands at the stripe edges
+    (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f ? winding.inward : winding.outward) += 1;
+  }
+  return winding;
+}
+
 // The renderer skips the far side of pins and balls by their winding: every face of
 // every level must wind the same way round its outward normal, or a body shows its
 // inside (or vanishes in the lane's mirror).
 TEST(PinArt, PinsAndBallsWindAlikeSeenFromOutside) {
-  for (const auto& body : {PinArt::mesh(), PinArt::farMesh(), PinArt::distantMesh(), BallArt::mesh()}) {
-    const Mesh& mesh = *body;
-    int inward = 0, outward = 0;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      const Vertex& a = mesh.vertices[mesh.indices[i]];
-      const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-      const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-      const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
-      if (glm::length(face) < 1e-7f) continue;  // the zero-height bands at the stripe edges
-      (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f ? inward : outward) += 1;
-    }
-    SCOPED_TRACE(mesh.triangleCount());
-    // (b - a) x (c - a) along the outward normal: in this left-handed world that is
-    // clockwise seen from outside, as the renderer expects.
-    EXPECT_GT(outward, 0);
-    EXPECT_EQ(inward, 0);
+  for (const auto& body : {PinArt::mesh(), PinArt::farMesh(), PinArt::distantMesh(), PinArt::speckMesh(), BallArt::mesh()}) {
+    const Winding winding = windingOf(*body);
+    SCOPED_TRACE(body->triangleCount());
+    EXPECT_GT(winding.outward, 0);
+    EXPECT_EQ(winding.inward, 0);
+  }
+}
+
+TEST(MeshBuilder, EveryShapeWindsClockwiseSeenFromTheSideItFaces) {
+  const glm::vec4 white(1.0f);
+  const std::vector<std::pair<const char*, Mesh>> shapes = {
+      {"box", MeshBuilder::box(Vector3(1, 2, 3), Vector3(1, 2, 3))},
+      {"plane", MeshBuilder::plane(Vector3(0.0f), 2.0f, 8.0f, white, Vector2(1, 1), 4)},
+      {"lathe", MeshBuilder::lathe({{0.0f, 0.0f}, {0.0f, 1.0f}, {2.0f, 0.5f}, {2.0f, 0.0f}}, 8)},
+      {"sphere", MeshBuilder::sphere(1.0f, 8, 12)},
+      {"cylinder", MeshBuilder::cylinder(0.5f, 2.0f, 10)},
+      {"half pipe", MeshBuilder::halfPipe(0.5f, 10.0f, 6)},
+      {"polygon", MeshBuilder::flatPolygon({{0, 0}, {1, 0}, {0.5f, 1}}, 0.0f, white)},
+      {"polygon given the other way round", MeshBuilder::flatPolygon({{0, 0}, {0.5f, 1}, {1, 0}}, 0.0f, white)},
+      {"disc", MeshBuilder::disc(Vector2(0.0f), 1.0f, 0.0f, 12, white)},
+      {"wall", MeshBuilder::wall(-1.0f, 1.0f, 0.0f, 2.0f, 5.0f, white, white)},
+  };
+  for (const auto& [name, mesh] : shapes) {
+    const Winding winding = windingOf(mesh);
+    EXPECT_GT(winding.outward, 0) << name;
+    EXPECT_EQ(winding.inward, 0) << name;
+  }
+  // A mirrored copy keeps its faces turned the way its normals point.
+  Mesh mirrored;
+  mirrored.append(MeshBuilder::box(Vector3(0.0f), Vector3(1.0f)), glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1)));
+  EXPECT_EQ(windingOf(mirrored).inward, 0);
+}
+
+// The room is drawn with its back faces skipped: a face wound against the side it shows
+// (a lamp's front, a wall's face toward the lanes) would vanish from the picture.
+TEST(BackgroundArt, EveryFaceOfEveryRoomTurnsToTheSideItShows) {
+  for (int bg = 0; bg <= BackgroundArt::BONUS; ++bg) {
+    const Room room = BackgroundArt::build(bg, bg == BackgroundArt::BONUS ? LaneDimensions::BONUS_LANE_WIDTH : LaneDimensions::LANE_WIDTH);
+    ASSERT_TRUE(BackgroundArt::shellMaterial()->cullBackFaces);
+    const Winding winding = windingOf(*room.shell);
+    EXPECT_GT(winding.outward, 0) << bg;
+    EXPECT_EQ(winding.inward, 0) << bg;
   }
 }
 

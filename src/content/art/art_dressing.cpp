@@ -133,17 +133,24 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
     fittings.append(baked(LaneArt::gutter(plain, side, glm::vec3(0.5f), LaneArt::DISTANT_GUTTER_SEGMENTS), *LaneArt::metalMaterial(), 0.1f));
   }
   const std::shared_ptr<const Mesh> neighbourFittings = std::make_shared<const Mesh>(std::move(fittings));
-  // A neighbour's ten pins as one mesh: one object per rack for the frame to gather,
-  // not ten.
-  const Mesh pin = baked(*PinArt::distantMesh(), Material{}, 0.0f);
-  Mesh rack;
-  for (int number = 1; number <= 10; ++number) {
-    const LD::PinSpot spot = LD::pinSpot(number);
-    rack.append(pin, glm::translate(Matrix4(1.0f), Vector3(spot.x, 0, LD::HEAD_PIN_Z + spot.z)));
-  }
-  const std::shared_ptr<const Mesh> neighbourRack = std::make_shared<const Mesh>(std::move(rack));
+  // A neighbour's ten pins as one mesh round its head pin: one object per rack for the
+  // frame to gather, not ten, drawn as specks from afar.
+  auto rackOf = [&](const Mesh& source) {
+    const Mesh pin = baked(source, Material{}, 0.0f);
+    Mesh rack;
+    for (int number = 1; number <= 10; ++number) {
+      const LD::PinSpot spot = LD::pinSpot(number);
+      rack.append(pin, glm::translate(Matrix4(1.0f), Vector3(spot.x, 0, spot.z)));
+    }
+    return std::make_shared<const Mesh>(std::move(rack));
+  };
+  const std::shared_ptr<const Mesh> neighbourRack = rackOf(*PinArt::distantMesh());
+  const std::shared_ptr<const Mesh> speckRack = rackOf(*PinArt::speckMesh());
   auto unlit = std::make_shared<Material>();
   unlit->unlit = true;
+  // Seen only from the bowler's side: the faces turned away are hidden behind the others.
+  unlit->cullBackFaces = true;
+  neighbourWood->cullBackFaces = true;
   auto pinMaterial = std::make_shared<Material>(*unlit);
   pinMaterial->cullBackFaces = true;
   for (int n = 1; n <= room.neighbourLanesEachSide; ++n) {
@@ -153,7 +160,12 @@ GameObject& ArtDressing::buildRoom(Scene& scene, Transform* parent, int bgType, 
       lane.transform().setLocalPosition(Vector3(x, 0, 0));
       lane.addComponent<MeshRenderer>(neighbourWoodMesh, neighbourWood).castShadows = false;
       lane.addComponent<MeshRenderer>(neighbourFittings, unlit).castShadows = false;
-      scene.createObject("NeighbourPins", &lane.transform()).addComponent<MeshRenderer>(neighbourRack, pinMaterial).castShadows = false;
+      GameObject& pins = scene.createObject("NeighbourPins", &lane.transform());
+      pins.transform().setLocalPosition(Vector3(0, 0, LD::HEAD_PIN_Z));
+      MeshRenderer& rack = pins.addComponent<MeshRenderer>(neighbourRack, pinMaterial);
+      rack.castShadows = false;
+      rack.farMesh = speckRack;
+      rack.farDistance = PinArt::SPECK_DISTANCE;
     }
   }
   placeLight(scene, room.light);

@@ -268,16 +268,19 @@ Room build(int bgType, float laneWidth) {
         const float a0 = -1.3f + 2.6f * static_cast<float>(s) / 24.0f, a1 = -1.3f + 2.6f * static_cast<float>(s + 1) / 24.0f;
         const float r = 190.0f;
         const Vector3 p0(std::sin(a0) * r, 0, 60.0f + std::cos(a0) * r), p1(std::sin(a1) * r, 0, 60.0f + std::cos(a1) * r);
+        const float middle = (a0 + a1) * 0.5f;
+        const Vector3 inward(-std::sin(middle), 0.0f, -std::cos(middle));
         for (int band = 0; band < 4; ++band) {
           const float y0 = -5.0f + 30.0f * static_cast<float>(band), y1 = y0 + 30.0f;
           const glm::vec4 colours[5] = {rgb(1.0f, 0.62f, 0.3f), rgb(0.98f, 0.45f, 0.35f), rgb(0.65f, 0.3f, 0.5f),
                                         rgb(0.3f, 0.18f, 0.45f), rgb(0.15f, 0.1f, 0.3f)};
+          // Facing the lanes at the backdrop's centre, wound clockwise seen from there.
           Mesh piece;
-          piece.vertices = {{{p0.x, y0, p0.z}, {0, 0, -1}, {0, 0}, colours[band]},
-                            {{p1.x, y0, p1.z}, {0, 0, -1}, {1, 0}, colours[band]},
-                            {{p1.x, y1, p1.z}, {0, 0, -1}, {1, 1}, colours[band + 1]},
-                            {{p0.x, y1, p0.z}, {0, 0, -1}, {0, 1}, colours[band + 1]}};
-          piece.indices = {0, 1, 2, 0, 2, 3};
+          piece.vertices = {{{p0.x, y0, p0.z}, inward, {0, 0}, colours[band]},
+                            {{p1.x, y0, p1.z}, inward, {1, 0}, colours[band]},
+                            {{p1.x, y1, p1.z}, inward, {1, 1}, colours[band + 1]},
+                            {{p0.x, y1, p0.z}, inward, {0, 1}, colours[band + 1]}};
+          piece.indices = {0, 3, 2, 0, 2, 1};
           glow.append(piece);
         }
         // Hills against the sky.
@@ -285,11 +288,11 @@ Room build(int bgType, float laneWidth) {
         const float h1 = 6.0f + 9.0f * Noise::fbm3(Vector3(a1 * 3.0f, 0, 0), 3, 21);
         Mesh hill;
         const float k = 0.97f;
-        hill.vertices = {{{p0.x * k, -5, 60 + (p0.z - 60) * k}, {0, 0, -1}, {0, 0}, rgb(0.2f, 0.1f, 0.2f)},
-                         {{p1.x * k, -5, 60 + (p1.z - 60) * k}, {0, 0, -1}, {1, 0}, rgb(0.2f, 0.1f, 0.2f)},
-                         {{p1.x * k, h1, 60 + (p1.z - 60) * k}, {0, 0, -1}, {1, 1}, rgb(0.38f, 0.2f, 0.32f)},
-                         {{p0.x * k, h0, 60 + (p0.z - 60) * k}, {0, 0, -1}, {0, 1}, rgb(0.38f, 0.2f, 0.32f)}};
-        hill.indices = {0, 1, 2, 0, 2, 3};
+        hill.vertices = {{{p0.x * k, -5, 60 + (p0.z - 60) * k}, inward, {0, 0}, rgb(0.2f, 0.1f, 0.2f)},
+                         {{p1.x * k, -5, 60 + (p1.z - 60) * k}, inward, {1, 0}, rgb(0.2f, 0.1f, 0.2f)},
+                         {{p1.x * k, h1, 60 + (p1.z - 60) * k}, inward, {1, 1}, rgb(0.38f, 0.2f, 0.32f)},
+                         {{p0.x * k, h0, 60 + (p0.z - 60) * k}, inward, {0, 1}, rgb(0.38f, 0.2f, 0.32f)}};
+        hill.indices = {0, 3, 2, 0, 2, 1};
         glow.append(hill);
       }
       glow.append(MeshBuilder::disc(Vector2(0.0f), 14.0f, 0.0f, 32, rgb(1.0f, 0.85f, 0.5f)),
@@ -381,6 +384,10 @@ std::shared_ptr<Material> shellMaterial() {
     auto shell = std::make_shared<Material>();
     shell->unlit = true;  // lit once when the room is built
     shell->receiveShadows = false;
+    // The room is seen from inside: the faces turned away from the bowler (the backs of
+    // the lamps, columns and slabs) are hidden behind the faces turned to them. Leaving them
+    // out spares the rasterizer drawing them first and then drawing over them.
+    shell->cullBackFaces = true;
     return shell;
   }();
   return m;

@@ -202,6 +202,7 @@ std::shared_ptr<Material> paintMaterial() {
   static const auto m = [] {
     auto paint = std::make_shared<Material>();
     paint->specular = 0.15f;
+    paint->cullBackFaces = true;  // markings face up, the pit's boxes and curtain toward the bowler
     return paint;
   }();
   return m;
@@ -213,6 +214,7 @@ std::shared_ptr<Material> metalMaterial() {
     metal->specular = 0.9f;
     metal->shininess = 40.0f;
     metal->rim = 0.2f;
+    metal->cullBackFaces = true;  // the channels are seen from inside, the rails from outside
     return metal;
   }();
   return m;

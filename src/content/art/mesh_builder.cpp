@@ -36,8 +36,12 @@ Mesh box(const Vector3& centre, const Vector3& size, const glm::vec4& color, uns
       const Vector3 v = axes[(axis + 2) % 3];
       const Vector3 c = centre + n * h[axis];
       const float hu = h[(axis + 1) % 3], hv = h[(axis + 2) % 3];
-      quad(mesh, vertex(c - u * hu - v * hv, n, {0, 0}, color), vertex(c + u * hu - v * hv, n, {1, 0}, color),
-           vertex(c + u * hu + v * hv, n, {1, 1}, color), vertex(c - u * hu + v * hv, n, {0, 1}, color));
+      // Clockwise seen from outside on every face, as the renderer expects of a closed
+      // body: the face on the negative side of an axis turns the other way round.
+      const Vertex corners[4] = {vertex(c - u * hu - v * hv, n, {0, 0}, color), vertex(c + u * hu - v * hv, n, {1, 0}, color),
+                                 vertex(c + u * hu + v * hv, n, {1, 1}, color), vertex(c - u * hu + v * hv, n, {0, 1}, color)};
+      if (sign > 0.0f) quad(mesh, corners[0], corners[1], corners[2], corners[3]);
+      else quad(mesh, corners[0], corners[3], corners[2], corners[1]);
     }
   }
   return mesh;
@@ -54,8 +58,9 @@ Mesh plane(const Vector3& centre, float width, float length, const glm::vec4& co
     const float v0 = uvRepeat.y * static_cast<float>(s) / segments;
     const float v1 = uvRepeat.y * static_cast<float>(s + 1) / segments;
     const float x0 = centre.x - width * 0.5f, x1 = centre.x + width * 0.5f;
-    quad(mesh, vertex({x0, centre.y, z0}, n, {0, v0}, color), vertex({x1, centre.y, z0}, n, {uvRepeat.x, v0}, color),
-         vertex({x1, centre.y, z1}, n, {uvRepeat.x, v1}, color), vertex({x0, centre.y, z1}, n, {0, v1}, color));
+    // Clockwise seen from above.
+    quad(mesh, vertex({x0, centre.y, z0}, n, {0, v0}, color), vertex({x0, centre.y, z1}, n, {0, v1}, color),
+         vertex({x1, centre.y, z1}, n, {uvRepeat.x, v1}, color), vertex({x1, centre.y, z0}, n, {uvRepeat.x, v0}, color));
   }
   return mesh;
 }
@@ -140,7 +145,7 @@ Mesh halfPipe(float radius, float length, int segments, const glm::vec4& color) 
   }
   for (int s = 0; s < segments; ++s) {
     const auto a = static_cast<std::uint32_t>(s * 2);
-    mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
+    mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 1, a + 2, a + 3, a + 1});  // clockwise seen from inside
   }
   return mesh;
 }
@@ -148,7 +153,18 @@ Mesh halfPipe(float radius, float length, int segments, const glm::vec4& color) 
 Mesh flatPolygon(const std::vector<Vector2>& points, float height, const glm::vec4& color) {
   Mesh mesh;
   for (const Vector2& p : points) mesh.vertices.push_back(vertex({p.x, height, p.y}, {0, 1, 0}, {p.x, p.y}, color));
-  for (std::uint32_t i = 1; i + 1 < points.size(); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+  // The fan winds clockwise seen from above, whichever way round the points are given.
+  float twiceArea = 0.0f;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vector2& a = points[i];
+    const Vector2& b = points[(i + 1) % points.size()];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  const bool anticlockwise = twiceArea > 0.0f;  // with x to the right and z ahead
+  for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
+    if (anticlockwise) mesh.indices.insert(mesh.indices.end(), {0, i + 1, i});
+    else mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+  }
   return mesh;
 }
 
@@ -164,8 +180,9 @@ Mesh disc(const Vector2& centre, float radius, float height, int segments, const
 Mesh wall(float x0, float x1, float y0, float y1, float z, const glm::vec4& bottomColor, const glm::vec4& topColor) {
   Mesh mesh;
   const Vector3 n(0, 0, -1);
-  quad(mesh, vertex({x0, y0, z}, n, {0, 0}, bottomColor), vertex({x1, y0, z}, n, {1, 0}, bottomColor),
-       vertex({x1, y1, z}, n, {1, 1}, topColor), vertex({x0, y1, z}, n, {0, 1}, topColor));
+  // Clockwise seen from -z.
+  quad(mesh, vertex({x0, y0, z}, n, {0, 0}, bottomColor), vertex({x0, y1, z}, n, {0, 1}, topColor),
+       vertex({x1, y1, z}, n, {1, 1}, topColor), vertex({x1, y0, z}, n, {1, 0}, bottomColor));
   return mesh;
 }
 

@@ -16,6 +16,7 @@ enum class Detail {
   FULL,        ///< every row
   LEAN,        ///< without the rows a pin a few dozen pixels tall does not show
   SILHOUETTE,  ///< the outline and one neck band: shadows, mirror images, other lanes' pins
+  SPECK,       ///< base, belly, shoulder, band and head: other lanes' pins from afar
 };
 
 std::shared_ptr<const Mesh> turnedPin(int segments, Detail detail) {
@@ -32,7 +33,7 @@ std::shared_ptr<const Mesh> turnedPin(int segments, Detail detail) {
                                  {15.0f, 0.0f}};
   const float scale = LaneDimensions::PIN_HEIGHT / 15.0f;
   // Two stripes with a white gap between them; seen as a silhouette they merge into one band.
-  const bool oneBand = detail == Detail::SILHOUETTE;
+  const bool oneBand = detail == Detail::SILHOUETTE || detail == Detail::SPECK;
   auto inStripe = [&](float x) {
     if (oneBand) return x > 9.35f && x < 10.95f;
     return (x > 9.35f && x < 9.95f) || (x > 10.35f && x < 10.95f);
@@ -57,10 +58,12 @@ std::shared_ptr<const Mesh> turnedPin(int segments, Detail detail) {
     // What still shapes the outline from afar: base, belly, shoulder, neck, head.
     const bool outline = h < 0.1f || h == 1.5f || h == 4.5f || h == 7.25f || h == 8.6f || h == 10.15f || h == 12.6f ||
                          h == 14.1f || h > 14.95f;
+    const bool speck = h < 0.1f || h == 4.5f || h == 8.6f || h == 12.6f || h > 14.95f;
     switch (detail) {
       case Detail::FULL: return true;
       case Detail::LEAN: return !fine;
       case Detail::SILHOUETTE: return outline;
+      case Detail::SPECK: return speck;
     }
     return true;
   };
@@ -98,6 +101,11 @@ std::shared_ptr<const Mesh> farMesh() {
 
 std::shared_ptr<const Mesh> distantMesh() {
   static const auto pin = turnedPin(6, Detail::SILHOUETTE);
+  return pin;
+}
+
+std::shared_ptr<const Mesh> speckMesh() {
+  static const auto pin = turnedPin(4, Detail::SPECK);
   return pin;
 }
 

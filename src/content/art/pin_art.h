@@ -24,6 +24,13 @@ std::shared_ptr<const Mesh> farMesh();
 /// Fewer facets still and only the outline with one neck band: the neighbours' pins, and far
 /// pins' shadows and mirror images.
 std::shared_ptr<const Mesh> distantMesh();
+/// From this far on (about 20 pixels tall and four wide), a neighbour's pin is drawn as a
+/// speck: a few facets and rows that keep its outline and band.
+constexpr float SPECK_DISTANCE = 80.0f;
+/// Four facets and five rows round the band: the neighbours' pins seen from the foul line.
+/// Sixty of them are in view there, and each triangle costs a software renderer the same
+/// setup whatever its size.
+std::shared_ptr<const Mesh> speckMesh();
 std::shared_ptr<Material> material();
 /// A bonus pin: gold with a glow.
 std::shared_ptr<Material> bonusMaterial();

@@ -17,7 +17,14 @@ void Mesh::append(const Mesh& other, const Matrix4& transform, const glm::vec4& 
     vertices.push_back(moved);
   }
   indices.reserve(indices.size() + other.indices.size());
-  for (std::uint32_t index : other.indices) indices.push_back(base + index);
+  // A mirroring transform turns every triangle's winding round: turn it back, so that the
+  // copy's faces still wind clockwise seen from the side their normals point to.
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
+  for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    indices.push_back(base + other.indices[i]);
+    indices.push_back(base + other.indices[mirrored ? i + 2 : i + 1]);
+    indices.push_back(base + other.indices[mirrored ? i + 1 : i + 2]);
+  }
 }
 
 Vector3 Mesh::boundsMin() const {

@@ -41,6 +41,7 @@ TEST(RenderList, NearFarAndDistantPinsTakeTheirMeshAndTheirStandInForShadowsAndT
     renderer.farDistance = 30.0f;
     renderer.farStandIn = PinArt::distantMesh();
     renderer.distantDistance = 150.0f;
+    renderer.distantStandIn = PinArt::speckMesh();
   }
   const RenderList list = RenderList::gather(scene, nullptr);
   ASSERT_EQ(list.opaque.size(), 3u);
@@ -49,7 +50,8 @@ TEST(RenderList, NearFarAndDistantPinsTakeTheirMeshAndTheirStandInForShadowsAndT
     const float z = batch.models[0][3].z;
     const auto& shown = z > 150.0f ? PinArt::distantMesh() : z > 50.0f ? PinArt::farMesh() : PinArt::mesh();
     EXPECT_EQ(batch.mesh, shown.get()) << z;
-    EXPECT_EQ(batch.standIn, z > 50.0f ? PinArt::distantMesh() : PinArt::farMesh()) << z;
+    const auto& standIn = z > 150.0f ? PinArt::speckMesh() : z > 50.0f ? PinArt::distantMesh() : PinArt::farMesh();
+    EXPECT_EQ(batch.standIn, standIn) << z;
   }
 }
 

@@ -253,6 +253,7 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   renderer->farDistance = PinArt::FAR_DISTANCE;
   renderer->distantDistance = PinArt::DISTANT_DISTANCE;
   renderer->farStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::distantMesh();
+  renderer->distantStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::speckMesh();
   renderer->standIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
   renderer->material = PinArt::material();
   renderer->reflected = true;

@@ -27,7 +27,8 @@ std::shared_ptr<const Mesh> distantMesh();
 /// From this far on (about 20 pixels tall and four wide), a neighbour's pin is drawn as a
 /// speck: a few facets and rows that keep its outline and band.
 constexpr float SPECK_DISTANCE = 80.0f;
-/// Four facets and five rows round the band: the neighbours' pins seen from the foul line.
+/// Four facets and five rows round the band: the neighbours' pins seen from the foul line,
+/// and the shadows and mirror images of pins drawn as silhouettes.
 /// Sixty of them are in view there, and each triangle costs a software renderer the same
 /// setup whatever its size.
 std::shared_ptr<const Mesh> speckMesh();

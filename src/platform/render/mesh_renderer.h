@@ -31,4 +31,7 @@ class MeshRenderer : public Component {
   /// Beyond this distance the far stand-in is drawn in the view as well (an object a few
   /// dozen pixels tall).
   float distantDistance = 1e30f;
+  /// Beyond `distantDistance`, what stands in for the far stand-in in the shadow map and the
+  /// mirror, where the object is a small blur or a faded image (null: the far stand-in).
+  std::shared_ptr<const Mesh> distantStandIn;
 };

@@ -67,7 +67,9 @@ RenderList RenderList::gather(Scene& scene, Scene* persistent) {
       const bool far = renderer->farMesh && distance > renderer->farDistance;
       const bool distant = far && renderer->farStandIn && distance > renderer->distantDistance;
       const std::shared_ptr<const Mesh>& mesh = distant ? renderer->farStandIn : far ? renderer->farMesh : renderer->mesh;
-      const std::shared_ptr<const Mesh> standIn = far ? renderer->farStandIn : renderer->standIn;
+      const std::shared_ptr<const Mesh> standIn = distant && renderer->distantStandIn ? renderer->distantStandIn
+                                                  : far                                  ? renderer->farStandIn
+                                                                                         : renderer->standIn;
       const auto key = std::make_tuple(mesh.get(), static_cast<const Material*>(renderer->material.get()), standIn.get());
       auto found = batchOf.find(key);
       if (found == batchOf.end()) {

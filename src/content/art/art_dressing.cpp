@@ -237,7 +237,9 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   static std::shared_ptr<const Mesh> shifted;
   static float shiftedFor = 0.0f;
   std::shared_ptr<const Mesh> mesh = PinArt::mesh();
-  if (std::abs(originHeight) > 1e-4f) {
+  // A pin whose origin is not at its base has no lighter levels: they stand on their base.
+  const bool shiftedOrigin = std::abs(originHeight) > 1e-4f;
+  if (shiftedOrigin) {
     if (!shifted || shiftedFor != originHeight) {
       auto moved = std::make_shared<Mesh>();
       moved->append(*PinArt::mesh(), glm::translate(Matrix4(1.0f), Vector3(0, -originHeight, 0)));
@@ -249,12 +251,12 @@ void ArtDressing::dressPin(GameObject& pin, float originHeight) {
   MeshRenderer* renderer = pin.getComponent<MeshRenderer>();
   if (renderer == nullptr) renderer = &pin.addComponent<MeshRenderer>();
   renderer->mesh = std::move(mesh);
-  renderer->farMesh = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
+  renderer->farMesh = shiftedOrigin ? nullptr : PinArt::farMesh();
   renderer->farDistance = PinArt::FAR_DISTANCE;
   renderer->distantDistance = PinArt::DISTANT_DISTANCE;
-  renderer->farStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::distantMesh();
-  renderer->distantStandIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::speckMesh();
-  renderer->standIn = std::abs(originHeight) > 1e-4f ? nullptr : PinArt::farMesh();
+  renderer->farStandIn = shiftedOrigin ? nullptr : PinArt::distantMesh();
+  renderer->distantStandIn = shiftedOrigin ? nullptr : PinArt::speckMesh();
+  renderer->standIn = shiftedOrigin ? nullptr : PinArt::farMesh();
   renderer->material = PinArt::material();
   renderer->reflected = true;
 }

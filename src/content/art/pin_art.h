@@ -21,16 +21,15 @@ constexpr float DISTANT_DISTANCE = 65.0f;
 /// The same pin with fewer facets and profile rows, for pins far from the camera (and the
 /// shadows and mirror images of near ones).
 std::shared_ptr<const Mesh> farMesh();
-/// Fewer facets still and only the outline with one neck band: the neighbours' pins, and far
-/// pins' shadows and mirror images.
+/// Fewer facets still and only the outline with one neck band: the neighbours' pins near
+/// by, far pins drawn in the view, and the shadows and mirror images of far pins.
 std::shared_ptr<const Mesh> distantMesh();
 /// From this far on (about 20 pixels tall and four wide), a neighbour's pin is drawn as a
 /// speck: a few facets and rows that keep its outline and band.
 constexpr float SPECK_DISTANCE = 80.0f;
-/// Four facets and five rows round the band: the neighbours' pins seen from the foul line,
-/// and the shadows and mirror images of pins drawn as silhouettes.
-/// Sixty of them are in view there, and each triangle costs a software renderer the same
-/// setup whatever its size.
+/// Four facets and five rows round the band: the neighbours' pins seen from the foul line
+/// (sixty of them in view), and the shadows and mirror images of pins drawn as
+/// silhouettes. A software renderer pays each triangle's set-up whatever its size.
 std::shared_ptr<const Mesh> speckMesh();
 std::shared_ptr<Material> material();
 /// A bonus pin: gold with a glow.
